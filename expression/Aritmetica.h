@@ -1,0 +1,155 @@
+#pragma once
+// The arithmetic of the engine: the five binary operators, the power rules and the
+// eighteen named functions, each with its fault detection.
+//
+// A fault is what IEEE arithmetic would signal as an invalid operation, a division
+// by zero or an overflow: a NaN from operands that were not NaN, or an infinity from
+// finite operands. It is found by testing the result, which costs one compare on the
+// normal path and cannot be reordered away by the optimiser. Underflow and inexact
+// results are not faults. Every operation returns false on a fault and leaves 0 in r.
+//
+// Named functions and the power are computed in long double and then rounded to the
+// engine's type; a result beyond that type's range is an overflow.
+
+#include <cmath>
+
+#include "Funciones.h"
+
+namespace mathvyr::aritmetica {
+
+// True when the non-finite result r counts as a fault for the given operands.
+template <typename W, typename... Operandos>
+inline bool EsFallo(W r, Operandos... operandos)
+{
+    if (std::isnan(r)) return !(std::isnan(operandos) || ...);
+    return (std::isfinite(operandos) && ...);
+}
+
+// Stores the long double result y (computed from the operands) as a T.
+template <typename T, typename... Operandos>
+inline bool Guarda(long double y, T& r, Operandos... operandos)
+{
+    r = static_cast<T>(y);
+    if (std::isfinite(r)) [[likely]] return true;
+    if (std::isfinite(y) || EsFallo(y, static_cast<long double>(operandos)...)) {
+        r = 0;
+        return false;
+    }
+    return true;
+}
+
+// The product a * a * ... (|n| factors) by repeated squaring; its reciprocal for n < 0.
+inline bool PotenciaEntera(long double a, long long n, long double& r)
+{
+    unsigned long long y = n < 0 ? static_cast<unsigned long long>(-n) : static_cast<unsigned long long>(n);
+    long double base = a;
+    long double p = 1.0L;
+    while (y > 0) {
+        while ((y & 1u) == 0) {
+            y >>= 1;
+            base *= base;
+        }
+        --y;
+        p *= base;
+    }
+    if (!std::isfinite(p) && EsFallo(p, a)) return false;
+    r = n < 0 ? 1.0L / p : p;
+    return std::isfinite(r) || !EsFallo(r, p);
+}
+
+// a raised to b: 1 when b = 0; 0 when a = 0 and b > 0; repeated squaring for a whole
+// b of magnitude up to 2147483647 (a negative a allowed); else e raised to b * ln a.
+template <typename T>
+inline bool Potencia(T a, T b, T& r)
+{
+    const long double la = a;
+    const long double lb = b;
+    long double y;
+    if (lb == 0) {
+        y = 1.0L;
+    } else if (la == 0 && lb > 0) {
+        y = 0.0L;
+    } else if (std::trunc(lb) == lb && std::fabs(lb) <= 2147483647.0L) {
+        if (!PotenciaEntera(la, static_cast<long long>(lb), y)) {
+            r = 0;
+            return false;
+        }
+    } else {
+        const long double ln = std::log(la);
+        const long double e = lb * ln;
+        if ((!std::isfinite(ln) && EsFallo(ln, la)) || (!std::isfinite(e) && EsFallo(e, lb, ln))) {
+            r = 0;
+            return false;
+        }
+        y = std::exp(e);
+        if (!std::isfinite(y) && EsFallo(y, e)) {
+            r = 0;
+            return false;
+        }
+    }
+    return Guarda(y, r, a, b);
+}
+
+// a Op b for the operator characters + - * / ^; any other character gives 0.
+template <char Op, typename T>
+inline bool Binaria(T a, T b, T& r)
+{
+    if constexpr (Op == '^') {
+        return Potencia(a, b, r);
+    } else {
+        if constexpr (Op == '+') r = a + b;
+        else if constexpr (Op == '-') r = a - b;
+        else if constexpr (Op == '*') r = a * b;
+        else if constexpr (Op == '/') r = a / b;
+        else r = 0;
+        if (std::isfinite(r)) [[likely]] return true;
+        if (!EsFallo(r, a, b)) return true;
+        r = 0;
+        return false;
+    }
+}
+
+// The named function with letter L applied to v. With radianes false, the circular
+// and hyperbolic functions take v * D2R, and the inverse circular functions give
+// their result times R2D.
+template <char L, typename T>
+inline bool Unaria(T v, bool radianes, T& r)
+{
+    const long double x = v;
+    long double y;
+    if constexpr (L == 'B' || L == 'C' || L == 'D' || L == 'L' || L == 'M' || L == 'N' ||
+                  L == 'Q' || L == 'R' || L == 'S') {
+        const long double a = radianes ? x : x * D2R;
+        if constexpr (L == 'B') y = std::sin(a);
+        else if constexpr (L == 'C') y = std::cos(a);
+        else if constexpr (L == 'D') y = std::tan(a);
+        else if constexpr (L == 'L') y = std::cos(a) / std::sin(a);
+        else if constexpr (L == 'M') y = 1.0L / std::cos(a);
+        else if constexpr (L == 'N') y = 1.0L / std::sin(a);
+        else if constexpr (L == 'Q') y = std::sinh(a);
+        else if constexpr (L == 'R') y = std::cosh(a);
+        else y = std::tanh(a);
+    } else if constexpr (L == 'G' || L == 'H' || L == 'I') {
+        if constexpr (L == 'G') y = std::atan(x);
+        else if constexpr (L == 'H') y = std::asin(x);
+        else y = std::acos(x);
+        if (!radianes) y *= R2D;
+    } else if constexpr (L == 'E') {
+        y = std::exp(x);
+    } else if constexpr (L == 'F') {
+        y = std::log(x);
+    } else if constexpr (L == 'J') {
+        y = std::fabs(x);
+    } else if constexpr (L == 'K') {
+        y = -x;
+    } else if constexpr (L == 'O') {
+        y = x * x;
+    } else if constexpr (L == 'P') {
+        y = std::sqrt(x);
+    } else {
+        static_assert(L == 'B', "not a function letter");
+    }
+    return Guarda(y, r, v);
+}
+
+} // namespace mathvyr::aritmetica

@@ -1,0 +1,397 @@
+#include "MotorExpresion.h"
+
+#include <charconv>
+
+#include "Aritmetica.h"
+
+namespace mathvyr {
+
+namespace {
+
+constexpr ConjuntoCaracteres Permitidos = ConjuntoCaracteres::De("()*+-/A^") + LetrasDeFuncion;
+constexpr ConjuntoCaracteres SiguenAOperador = ConjuntoCaracteres::De("(A") + LetrasDeFuncion;
+constexpr ConjuntoCaracteres SiguenAApertura = ConjuntoCaracteres::De("(+A") + LetrasDeFuncion;
+constexpr ConjuntoCaracteres NoTerminan = ConjuntoCaracteres::De("(*+-/^") + LetrasDeFuncion;
+constexpr ConjuntoCaracteres SolosRechazados = ConjuntoCaracteres::De("()*+-/^");
+constexpr ConjuntoCaracteres NoInician = ConjuntoCaracteres::De("*-/^");
+constexpr ConjuntoCaracteres Operadores = ConjuntoCaracteres::De("*+-/^");
+constexpr ConjuntoCaracteres SiguenAOperando = ConjuntoCaracteres::De(")*+-/^");
+constexpr ConjuntoCaracteres CaracteresNumericos = ConjuntoCaracteres::De("0123456789.");
+
+bool EsBlancoOControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+} // namespace
+
+// ---------------------------------------------------------------- validation
+
+template <typename T>
+int MotorExpresion<T>::EsIncorrecta(std::string& s)
+{
+    std::size_t inicio = 0;
+    std::size_t fin = s.size();
+    while (inicio < fin && EsBlancoOControl(s[inicio])) ++inicio;
+    while (fin > inicio && EsBlancoOControl(s[fin - 1])) --fin;
+    s = s.substr(inicio, fin - inicio);
+    if (s.empty()) return Vacia;
+
+    if (!SacarNumeros(s)) return FalloDeExploracion;
+
+    long long operandos = 0;
+    for (char c : s) operandos += c == 'A';
+    if (operandos != FUltimoNumero + 1) return OperandosDescontados;
+
+    if (s.size() == 1 && SolosRechazados.Contiene(s[0])) return SoloUnSigno;
+    for (char c : s)
+        if (!Permitidos.Contiene(c)) return CaracterNoPermitido;
+    if (NoInician.Contiene(s[0])) return OperandoMalSeguido;
+
+    // The length is read anew in every pass: a redundant plus may be deleted.
+    for (long long i = 0; i < static_cast<long long>(s.size()); ++i) {
+        const char c = s[i];
+        if (i + 1 < static_cast<long long>(s.size())) {
+            const char d = s[i + 1];
+            if (c == 'A' && !SiguenAOperando.Contiene(d)) return OperandoMalSeguido;
+            if (Operadores.Contiene(c) && !SiguenAOperador.Contiene(d)) return OperadorMalSeguido;
+            if (c == ')' && !SiguenAOperando.Contiene(d)) return CierreMalSeguido;
+            if (c == '(' && !SiguenAApertura.Contiene(d)) return AperturaMalSeguida;
+        }
+        if (c == '+' && (i == 0 || s[i - 1] == '(')) {
+            s.erase(static_cast<std::size_t>(i), 1);
+            --i;
+        }
+    }
+
+    if (s.empty() || NoTerminan.Contiene(s.back())) return FinalIncompleto;
+
+    int profundidad = 0;
+    for (char c : s) {
+        if (c == '(') ++profundidad;
+        else if (c == ')' && --profundidad < 0) return CierreSinApertura;
+    }
+    if (profundidad > 0) return AperturaSinCierre;
+    return Correcta;
+}
+
+template <typename T>
+bool MotorExpresion<T>::EsNumero(const std::string& s)
+{
+    int puntos = 0, menos = 0, mas = 0;
+    for (char c : s) {
+        puntos += c == '.';
+        menos += c == '-';
+        mas += c == '+';
+    }
+    if (puntos > 1 || menos > 1 || mas > 1) return false;
+    for (char c : s)
+        if (c != '+' && c != '-' && !CaracteresNumericos.Contiene(c)) return false;
+    return true;
+}
+
+template <typename T>
+bool MotorExpresion<T>::NuevoOperando(T valor)
+{
+    if (FUltimoNumero + 1 >= CapacidadNumeros) return false;
+    FNumeros[++FUltimoNumero] = valor;
+    return true;
+}
+
+// Reads the number literal whose first digit or point is at s[i], with the minus
+// before it when that minus stands in unary position, and replaces it by `A`.
+template <typename T>
+bool MotorExpresion<T>::LeeLiteral(std::string& s, std::size_t& i)
+{
+    std::size_t inicio = i;
+    if (i >= 1 && s[i - 1] == '-' && (i == 1 || (s[i - 2] != ')' && s[i - 2] != 'A'))) inicio = i - 1;
+    std::size_t fin = i;
+    while (fin < s.size() && CaracteresNumericos.Contiene(s[fin])) ++fin;
+    const std::string literal = s.substr(inicio, fin - inicio);
+    if (literal.size() > LiteralMasLargo || !EsNumero(literal)) return false;
+
+    T valor = 0;
+    if (literal.find_first_of("0123456789") != std::string::npos) {
+        // from_chars reads the C format whatever the process locale says.
+        const auto r = std::from_chars(literal.data(), literal.data() + literal.size(), valor);
+        if (r.ec != std::errc() || r.ptr != literal.data() + literal.size()) return false;
+    }
+    if (!NuevoOperando(valor)) return false;
+    s.replace(inicio, fin - inicio, 1, 'A');
+    i = inicio + 1;
+    return true;
+}
+
+template <typename T>
+bool MotorExpresion<T>::SacarNumeros(std::string& s)
+{
+    // A text longer than the window is refused as a whole: judging only its beginning
+    // would accept a different expression than the one given.
+    if (s.size() > VentanaDeExploracion) return false;
+
+    FUltimoNumero = -1;
+    FUltimaX = -1;
+    std::string t;
+    t.reserve(s.size());
+    for (char c : s)
+        if (c != ' ') t.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+
+    // Every run of signs becomes one sign: '-' for an odd number of minus signs.
+    for (std::size_t i = 0; i + 1 < t.size();) {
+        const char a = t[i], b = t[i + 1];
+        if (a == '-' && b == '-') {
+            t.erase(i, 1);
+            t[i] = '+';
+        } else if (a == '-' && b == '+') {
+            t.erase(i + 1, 1);
+        } else if (a == '+' && (b == '-' || b == '+')) {
+            t.erase(i, 1);
+        } else {
+            ++i;
+        }
+    }
+
+    for (std::size_t i = 0; i < t.size();) {
+        if (CaracteresNumericos.Contiene(t[i])) {
+            if (!LeeLiteral(t, i)) {
+                s = t;
+                return false;
+            }
+            continue;
+        }
+        if (t[i] == 'X') {
+            if (!NuevoOperando(0)) {
+                s = t;
+                return false;
+            }
+            FPosicionesX[++FUltimaX] = FUltimoNumero;
+            t[i] = 'A';
+        }
+        int len = 0;
+        if (const int codigo = EsFuncion(t, static_cast<int>(i) + 1, len)) {
+            t.replace(i, static_cast<std::size_t>(len), 1, static_cast<char>('A' + codigo));
+        } else if (i + 1 < t.size() && t[i] == 'P' && t[i + 1] == 'I') {
+            if (!NuevoOperando(Pi)) {
+                s = t;
+                return false;
+            }
+            t.replace(i, 2, 1, 'A');
+        } else if (LetrasDeFuncion.Contiene(t[i])) {
+            s = t;
+            return false;
+        }
+        ++i;
+    }
+
+    // A minus before a bracket, an operand or a function, in unary position, is NEG.
+    for (std::size_t i = 0; i + 1 < t.size();) {
+        const char d = t[i + 1];
+        if (t[i] == '-' && (d == '(' || d == 'A' || LetrasDeFuncion.Contiene(d)) &&
+            (i == 0 || (t[i - 1] != ')' && t[i - 1] != 'A'))) {
+            t[i] = LetraNegacion;
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+    s = std::move(t);
+    return true;
+}
+
+template <typename T>
+int MotorExpresion<T>::Acepta(const CadLeer& texto)
+{
+    std::string trabajo = texto.str();
+    const int resultado = EsIncorrecta(trabajo);
+    if (resultado != Correcta) {
+        FExpresion.clear();
+        return resultado;
+    }
+    FExpresion = texto;
+    InfijaAPosfija(trabajo, FPosfija);
+    return Correcta;
+}
+
+// ---------------------------------------------------------------- conversion
+
+template <typename T>
+void MotorExpresion<T>::InfijaAPosfija(std::string& infija, TPosfija& posfija)
+{
+    static constexpr ConjuntoCaracteres CedenAProducto = ConjuntoCaracteres::De("*/^") + LetrasDeFuncion;
+    static constexpr ConjuntoCaracteres CedenASuma = ConjuntoCaracteres::De("*+-/^") + LetrasDeFuncion;
+    static constexpr ConjuntoCaracteres CedenAPotencia = ConjuntoCaracteres::De("^") + LetrasDeFuncion;
+
+    Tpila pila;
+    PilaVacia(pila);
+    PilaMete('(', pila);
+    std::string salida;
+    infija.push_back(')');
+    auto vuelca = [&](const ConjuntoCaracteres& ceden) {
+        while (ceden.Contiene(PilaTope(pila))) {
+            salida.push_back(PilaTope(pila));
+            PilaSaca(pila);
+        }
+    };
+    for (char c : infija) {
+        switch (c) {
+        case '(':
+            PilaMete(c, pila);
+            break;
+        case ')':
+            // A stray bracket of an unchecked text ends at the bottom of the stack.
+            while (pila.tope >= 0 && PilaTope(pila) != '(') {
+                salida.push_back(PilaTope(pila));
+                PilaSaca(pila);
+            }
+            PilaSaca(pila);
+            break;
+        case '*':
+        case '/':
+            vuelca(CedenAProducto);
+            PilaMete(c, pila);
+            break;
+        case '+':
+        case '-':
+            vuelca(CedenASuma);
+            PilaMete(c, pila);
+            break;
+        case '^':
+            vuelca(CedenAPotencia);
+            PilaMete(c, pila);
+            break;
+        case 'A':
+            salida.push_back(c);
+            break;
+        default:
+            PilaMete(c, pila);
+            break;
+        }
+    }
+    infija.clear();
+    posfija = TPosfija(std::move(salida));
+}
+
+// ---------------------------------------------------------------- evaluation
+
+template <typename T>
+T MotorExpresion<T>::Falla()
+{
+    FError = true;
+    return 0;
+}
+
+template <typename T>
+T MotorExpresion<T>::OperacionesBinarias(T b, char c, T a)
+{
+    using namespace aritmetica;
+    T r = 0;
+    bool bien = true;
+    switch (c) {
+    case '+': bien = Binaria<'+'>(a, b, r); break;
+    case '-': bien = Binaria<'-'>(a, b, r); break;
+    case '*': bien = Binaria<'*'>(a, b, r); break;
+    case '/': bien = Binaria<'/'>(a, b, r); break;
+    case '^': bien = Binaria<'^'>(a, b, r); break;
+    default: break;
+    }
+    return bien ? r : Falla();
+}
+
+namespace {
+
+// The named function with letter c, chosen at run time.
+template <typename T>
+bool AplicaUnaria(char c, T v, bool radianes, T& r)
+{
+    using namespace aritmetica;
+    switch (c) {
+    case 'B': return Unaria<'B'>(v, radianes, r);
+    case 'C': return Unaria<'C'>(v, radianes, r);
+    case 'D': return Unaria<'D'>(v, radianes, r);
+    case 'E': return Unaria<'E'>(v, radianes, r);
+    case 'F': return Unaria<'F'>(v, radianes, r);
+    case 'G': return Unaria<'G'>(v, radianes, r);
+    case 'H': return Unaria<'H'>(v, radianes, r);
+    case 'I': return Unaria<'I'>(v, radianes, r);
+    case 'J': return Unaria<'J'>(v, radianes, r);
+    case 'K': return Unaria<'K'>(v, radianes, r);
+    case 'L': return Unaria<'L'>(v, radianes, r);
+    case 'M': return Unaria<'M'>(v, radianes, r);
+    case 'N': return Unaria<'N'>(v, radianes, r);
+    case 'O': return Unaria<'O'>(v, radianes, r);
+    case 'P': return Unaria<'P'>(v, radianes, r);
+    case 'Q': return Unaria<'Q'>(v, radianes, r);
+    case 'R': return Unaria<'R'>(v, radianes, r);
+    case 'S': return Unaria<'S'>(v, radianes, r);
+    default: r = 0; return true;
+    }
+}
+
+} // namespace
+
+template <typename T>
+T MotorExpresion<T>::OperacionesUnarias(T v, char c)
+{
+    T r = 0;
+    return AplicaUnaria(c, v, FRadianes, r) ? r : Falla();
+}
+
+template <typename T>
+T MotorExpresion<T>::EvaluaExpresion(const TPosfija& p, T x)
+{
+    using namespace aritmetica;
+    if (FExpresion.empty()) return Falla();
+    for (int i = 0; i <= FUltimaX; ++i) FNumeros[FPosicionesX[i]] = x;
+    // A flag already set stops the evaluation after its first operation.
+    if (FError && p.TieneOperaciones()) return 0;
+
+    // The decoded program keeps the stack within its bounds, so nothing is tested here.
+    T* const pila = FPilaNumeros.elementos;
+    int tope = -1;
+    T r;
+    for (const TPosfija::Paso& paso : p.Pasos()) {
+        switch (paso.codigo) {
+        case TPosfija::Operando: pila[++tope] = FNumeros[paso.slot]; continue;
+        case TPosfija::Cero: pila[++tope] = 0; continue;
+        case TPosfija::Intercambia: std::swap(pila[tope], pila[tope - 1]); continue;
+
+#define MATHVYR_BINARIA(Base, Indice, Op, Derecho, Consume)             \
+        case TPosfija::Base + Indice:                                   \
+            if (!Binaria<Op>(pila[tope - Consume], Derecho, r)) [[unlikely]] \
+                return Falla();                                         \
+            tope -= Consume;                                            \
+            pila[tope] = r;                                             \
+            continue;
+        MATHVYR_BINARIA(Binaria, 0, '+', pila[tope], 1)
+        MATHVYR_BINARIA(Binaria, 1, '-', pila[tope], 1)
+        MATHVYR_BINARIA(Binaria, 2, '*', pila[tope], 1)
+        MATHVYR_BINARIA(Binaria, 3, '/', pila[tope], 1)
+        MATHVYR_BINARIA(Binaria, 4, '^', pila[tope], 1)
+        MATHVYR_BINARIA(Binaria, 5, '?', pila[tope], 1)
+        MATHVYR_BINARIA(BinariaOperando, 0, '+', FNumeros[paso.slot], 0)
+        MATHVYR_BINARIA(BinariaOperando, 1, '-', FNumeros[paso.slot], 0)
+        MATHVYR_BINARIA(BinariaOperando, 2, '*', FNumeros[paso.slot], 0)
+        MATHVYR_BINARIA(BinariaOperando, 3, '/', FNumeros[paso.slot], 0)
+        MATHVYR_BINARIA(BinariaOperando, 4, '^', FNumeros[paso.slot], 0)
+        MATHVYR_BINARIA(BinariaOperando, 5, '?', FNumeros[paso.slot], 0)
+#undef MATHVYR_BINARIA
+
+#define MATHVYR_UNARIA(L)                                                       \
+        case TPosfija::Unaria + (L - 'B'):                                      \
+            if (!Unaria<L>(pila[tope], FRadianes, pila[tope])) [[unlikely]]     \
+                return Falla();                                                 \
+            continue;
+        MATHVYR_UNARIA('B') MATHVYR_UNARIA('C') MATHVYR_UNARIA('D') MATHVYR_UNARIA('E')
+        MATHVYR_UNARIA('F') MATHVYR_UNARIA('G') MATHVYR_UNARIA('H') MATHVYR_UNARIA('I')
+        MATHVYR_UNARIA('J') MATHVYR_UNARIA('K') MATHVYR_UNARIA('L') MATHVYR_UNARIA('M')
+        MATHVYR_UNARIA('N') MATHVYR_UNARIA('O') MATHVYR_UNARIA('P') MATHVYR_UNARIA('Q')
+        MATHVYR_UNARIA('R') MATHVYR_UNARIA('S')
+#undef MATHVYR_UNARIA
+        default: continue;
+        }
+    }
+    FPilaNumeros.tope = tope;
+    return tope < 0 ? T(0) : pila[tope];
+}
+
+template class MotorExpresion<long double>;
+template class MotorExpresion<double>;
+
+} // namespace mathvyr

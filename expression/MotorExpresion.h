@@ -1,0 +1,109 @@
+#pragma once
+// The expression engine, written once over the number type T: long double in the
+// evaluator component, double in the graph component.
+//
+// An expression in one variable x is accepted once (EsIncorrecta trims, encodes and
+// checks it; InfijaAPosfija converts it to postfix form) and then evaluated for any
+// number of x values by EvaluaExpresion, which walks the postfix form once with a
+// fixed-size stack and allocates nothing. Arithmetic faults never throw: they set the
+// error flag and the evaluation yields 0.
+
+#include <string>
+#include <type_traits>
+
+#include "CadLeer.h"
+#include "Funciones.h"
+#include "Pilas.h"
+#include "Posfija.h"
+
+namespace mathvyr {
+
+template <typename T>
+class MotorExpresion {
+public:
+    using Numero = T;
+    static constexpr int CapacidadNumeros = 51;
+    static constexpr int CapacidadPosicionesX = 129;
+    static constexpr std::size_t VentanaDeExploracion = 100;
+    static constexpr std::size_t LiteralMasLargo = 20;
+    // The operand that PI stands for: the nearest value of T to pi.
+    static constexpr T Pi = std::is_same_v<T, double> ? T(PiDoble) : T(PiExtendido);
+
+    // Result codes of EsIncorrecta, in the order of the rules that produce them.
+    enum Resultado {
+        Correcta = 0,
+        Vacia = -1,
+        FalloDeExploracion = 1,
+        OperandosDescontados = 12,
+        SoloUnSigno = 3,
+        CaracterNoPermitido = 4,
+        OperandoMalSeguido = 5,
+        OperadorMalSeguido = 6,
+        CierreMalSeguido = 7,
+        AperturaMalSeguida = 8,
+        FinalIncompleto = 9,
+        CierreSinApertura = 10,
+        AperturaSinCierre = 11,
+    };
+
+    // --- Validation and encoding ---
+    // Trims s, encodes it in place and checks it; 0 when correct, else the code of
+    // the first rule that failed. On 0, s holds the encoded expression.
+    int EsIncorrecta(std::string& s);
+    // Encodes s in place and fills the operand table; false when s cannot be encoded.
+    bool SacarNumeros(std::string& s);
+    // True when s has at most one each of '.', '-', '+' and only characters of
+    // "+-0123456789." (the empty text included).
+    static bool EsNumero(const std::string& s);
+
+    // --- Conversion and evaluation ---
+    // Converts the encoded infix text (consumed: empty afterwards) into postfix form.
+    void InfijaAPosfija(std::string& infija, TPosfija& posfija);
+    // The value of the postfix program p at x, or 0 with the error flag set.
+    T EvaluaExpresion(const TPosfija& p, T x);
+    // a c b for the right operand b, operator c and left operand a.
+    T OperacionesBinarias(T b, char c, T a);
+    // The named function with letter c applied to v.
+    T OperacionesUnarias(T v, char c);
+
+    // --- State the owner reads and sets ---
+    const CadLeer& Expresion() const { return FExpresion; }
+    bool Error() const { return FError; }
+    void PonError(bool valor) { FError = valor; }
+    bool Radianes() const { return FRadianes; }
+    void PonRadianes(bool valor) { FRadianes = valor; }
+    const TPosfija& Posfija() const { return FPosfija; }
+
+    // The operand table and the x slots as the last scan left them.
+    const T* Numeros() const { return FNumeros; }
+    int UltimoNumero() const { return FUltimoNumero; }
+    const int* PosicionesX() const { return FPosicionesX; }
+    int UltimaX() const { return FUltimaX; }
+
+    // Accepts `texto` as the engine's expression: validates, encodes and converts it.
+    // Returns the code of EsIncorrecta. On refusal the expression becomes empty and the
+    // previous postfix form is kept (it is never evaluated while the text is empty).
+    int Acepta(const CadLeer& texto);
+
+protected:
+    CadLeer FExpresion;  // the last accepted expression text, as given
+    TPosfija FPosfija;
+    bool FError = false;
+    bool FRadianes = true;
+
+    T FNumeros[CapacidadNumeros] = {};
+    int FUltimoNumero = -1;
+    int FPosicionesX[CapacidadPosicionesX] = {};
+    int FUltimaX = -1;
+    Tpila2<T> FPilaNumeros;
+
+private:
+    bool NuevoOperando(T valor);
+    bool LeeLiteral(std::string& s, std::size_t& i);
+    T Falla();
+};
+
+extern template class MotorExpresion<long double>;
+extern template class MotorExpresion<double>;
+
+} // namespace mathvyr

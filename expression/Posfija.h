@@ -1,0 +1,58 @@
+#pragma once
+// The postfix form of an accepted expression: its text (operands `A`, function
+// letters and the five operators) and, beside it, the same program decoded once into
+// steps, so that an evaluation reads no characters, finds every operand slot without
+// counting, and never tests the stack bounds.
+//
+// The decoding keeps the evaluation rules exactly, including those for malformed
+// texts: an operator that finds too few values on the stack reads 0 for each missing
+// one, an operand beyond the 51 slots reads 0, a push onto a full stack is dropped,
+// and the program ends at the first `)`.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mathvyr {
+
+class TPosfija {
+public:
+    // Step codes. An operand followed by a binary operator is fused into one step
+    // that combines the stack top with the operand's slot.
+    enum Codigo : std::uint8_t {
+        Operando,       // push slot
+        Cero,           // push 0
+        Intercambia,    // swap the two top values
+        Binaria,        // + 0 .. 5 (+ - * / ^ other): pop b, pop a, push a op b
+        BinariaOperando = Binaria + 6,  // + 0 .. 5: top := top op slot
+        Unaria = BinariaOperando + 6,   // + 0 .. 17 (letters B..S)
+        NumeroDeCodigos = Unaria + 18
+    };
+    struct Paso {
+        std::uint8_t codigo;
+        std::uint8_t slot;
+    };
+
+    TPosfija() = default;
+    explicit TPosfija(std::string texto);
+
+    const std::string& Texto() const { return FTexto; }
+    bool empty() const { return FTexto.empty(); }
+
+    const std::vector<Paso>& Pasos() const { return FPasos; }
+    // True when the program applies at least one operator or function.
+    bool TieneOperaciones() const { return FTieneOperaciones; }
+
+    // The offset of an operator character among + - * / ^ (5 for any other).
+    static int IndiceOperador(char c);
+    static constexpr char Operadores[] = "+-*/^?";
+
+private:
+    void Decodifica();
+
+    std::string FTexto;
+    std::vector<Paso> FPasos;
+    bool FTieneOperaciones = false;
+};
+
+} // namespace mathvyr

@@ -1,0 +1,31 @@
+#pragma once
+// The modal dialogs the components and the demonstration program show. All of them
+// go through one replaceable hook: the default shows Qt dialogs, a test or a host
+// installs its own to answer them and record what was shown.
+
+#include <QString>
+
+namespace platform {
+
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+
+enum TMsgDlgBtn : unsigned { mbYes = 0x1, mbNo = 0x2, mbOK = 0x4, mbCancel = 0x8 };
+using TMsgDlgButtons = unsigned;
+
+enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+class ManejadorDialogos {
+public:
+    virtual ~ManejadorDialogos() = default;
+    // A modal message box; returns the modal result of the button pressed.
+    virtual int MessageDlg(const QString& mensaje, TMsgDlgType tipo, TMsgDlgButtons botones);
+};
+
+// The hook in use; nullptr restores the Qt dialogs. The caller keeps ownership.
+void PonManejadorDialogos(ManejadorDialogos* manejador);
+ManejadorDialogos& Dialogos();
+
+// MessageDlg(text, kind, buttons, help context) through the hook.
+int MessageDlg(const QString& mensaje, TMsgDlgType tipo, TMsgDlgButtons botones, int contextoAyuda = 0);
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// Conversions between Qt's text and the 8-bit texts of the components. A character
+// that has no 8-bit (Latin-1) form becomes '?', which no expression accepts: such a
+// text is refused, never turned into a different valid expression.
+
+#include <QString>
+#include <string>
+
+#include "CadLeer.h"
+
+namespace platform {
+
+inline std::string A8Bits(const QString& texto)
+{
+    const QByteArray latin1 = texto.toLatin1();
+    return std::string(latin1.constData(), static_cast<std::size_t>(latin1.size()));
+}
+
+inline QString DeTexto8Bits(const std::string& texto)
+{
+    return QString::fromLatin1(texto.data(), static_cast<int>(texto.size()));
+}
+
+inline mathvyr::CadLeer ACadLeer(const QString& texto)
+{
+    return mathvyr::CadLeer(A8Bits(texto.left(static_cast<int>(mathvyr::CadLeer::Capacidad))));
+}
+
+inline QString DeCadLeer(const mathvyr::CadLeer& texto) { return DeTexto8Bits(texto.str()); }
+
+} // namespace platform

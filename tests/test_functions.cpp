@@ -1,0 +1,120 @@
+// The named functions: their values in radians and degrees, their faults, and the
+// precision of each engine.
+
+#include <cmath>
+#include <string>
+
+#include "Motores.h"
+
+namespace {
+
+template <typename Motor>
+class Funciones : public ::testing::Test {};
+TYPED_TEST_SUITE(Funciones, AmbosMotores);
+
+TYPED_TEST(Funciones, DanSuValorEnRadianesYEnGrados)
+{
+    struct Caso {
+        const char* texto;
+        bool radianes;
+        long double valor;
+    };
+    const Caso casos[] = {
+        {"SQRT(4)", true, 2},
+        {"SQR(3)", true, 9},
+        {"NEG(2)", true, -2},
+        {"ABS(-2)", true, 2},
+        {"LOG(1)", true, 0},
+        {"LOG(1)", false, 0},
+        {"LOG(EXP(1))", false, 1},
+        {"SIN(30)", false, 0.5L},
+        {"SEC(60)", false, 2},
+        {"ATN(1)", false, 45},
+        {"ASN(1)", false, 90},
+        {"ACS(0)", false, 90},
+        {"SINH(1)", false, 0.0174541786L},
+        {"COSH(1)", false, 1.0001523126L},
+        {"TANH(1)", false, 0.0174515205L},
+        {"ATN(1)", true, 0.785398163397448309616L},
+        {"SIN(30)", true, -0.988031624092861792L},
+        {"COT(45)", false, 1},
+        {"CSC(30)", false, 2},
+        {"TAN(45)", false, 1},
+        {"COS(60)", false, 0.5L},
+        {"-SIN(PI/2)", true, -1},
+        {"sqrt(x)^2", true, 2},
+    };
+    for (const Caso& caso : casos) {
+        TypeParam motor;
+        bool error;
+        const long double r = Calcula(motor, caso.texto, 2, error, caso.radianes);
+        EXPECT_NEAR(static_cast<double>(r), static_cast<double>(caso.valor), 1e-9) << caso.texto;
+        EXPECT_FALSE(error) << caso.texto;
+    }
+}
+
+TYPED_TEST(Funciones, FueraDeSuDominioLevantanLaBandera)
+{
+    for (const char* texto : {"SQRT(-1)", "LOG(0)", "LOG(-1)", "ASN(2)", "ACS(-1.5)", "CSC(0)", "COT(0)",
+                              "EXP(12000)", "SINH(1000000)", "COSH(-1000000)", "SQR(10^3000)"}) {
+        for (bool radianes : {true, false}) {
+            TypeParam motor;
+            bool error;
+            EXPECT_EQ(Calcula(motor, texto, 0, error, radianes), 0) << texto;
+            EXPECT_TRUE(error) << texto;
+        }
+    }
+}
+
+TYPED_TEST(Funciones, LosPolosEnGradosNoSonFaltas)
+{
+    for (const char* texto : {"SEC(90)", "TAN(90)", "CSC(180)", "COT(180)"}) {
+        TypeParam motor;
+        bool error;
+        EXPECT_GT(std::fabs(static_cast<double>(Calcula(motor, texto, 0, error, false))), 1e15) << texto;
+        EXPECT_FALSE(error) << texto;
+    }
+}
+
+TEST(Funciones, ElMotorDobleRedondeaElResultadoExtendido)
+{
+    MotorExtendido e;
+    MotorDoble d;
+    bool error;
+    EXPECT_NEAR(static_cast<double>(Calcula(e, "EXP(1000)", 0, error) / 1.97e434L), 1, 0.01);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(Calcula(d, "EXP(1000)", 0, error), 0);
+    EXPECT_TRUE(error);
+
+    // The function runs in long double, the degree conversion too; only the result is
+    // rounded to double.
+    EXPECT_EQ(Calcula(d, "SIN(x)", 1e22, error, true), static_cast<double>(std::sin(1e22L)));
+    EXPECT_EQ(Calcula(d, "SIN(x)", 30, error, false), static_cast<double>(std::sin(30.0L * mathvyr::D2R)));
+    EXPECT_EQ(Calcula(e, "SIN(x)", 30, error, false), std::sin(30.0L * mathvyr::D2R));
+    EXPECT_EQ(Calcula(e, "ATN(x)", 1, error, false), std::atan(1.0L) * mathvyr::R2D);
+}
+
+TEST(Funciones, LosFactoresDeAnguloSonLosExtendidosMasCercanos)
+{
+    EXPECT_EQ(mathvyr::D2R, 0.017453292519943295769236907684886L);
+    EXPECT_EQ(mathvyr::R2D, 57.295779513082320876798154814105L);
+    EXPECT_TRUE(mathvyr::LetrasDeFuncion.Contiene('B'));
+    EXPECT_TRUE(mathvyr::LetrasDeFuncion.Contiene('S'));
+    EXPECT_FALSE(mathvyr::LetrasDeFuncion.Contiene('A'));
+    EXPECT_FALSE(mathvyr::LetrasDeFuncion.Contiene('T'));
+}
+
+TEST(Funciones, LaLetraQueNoEsFuncionDaCeroSinFalta)
+{
+    MotorDoble motor;
+    EXPECT_EQ(motor.OperacionesUnarias(3, 'A'), 0);
+    EXPECT_EQ(motor.OperacionesUnarias(3, 'T'), 0);
+    EXPECT_FALSE(motor.Error());
+    EXPECT_EQ(motor.OperacionesBinarias(2, '%', 3), 0);
+    EXPECT_FALSE(motor.Error());
+    EXPECT_EQ(motor.OperacionesBinarias(2, '-', 3), 1);
+    EXPECT_EQ(motor.OperacionesUnarias(-4, 'P'), 0);
+    EXPECT_TRUE(motor.Error());
+}
+
+} // namespace
