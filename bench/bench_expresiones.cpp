@@ -1,0 +1,152 @@
+// Evaluation speed: the same expressions at 1,000,000 x values from -10 to 10 through
+// the double engine, the long double engine, muparser, and hand-written C++ in double
+// and long double (what the machine can do at best). Each lambda computes what the
+// engine means (-x^2 is (-x)^2 here; muparser reads it as -(x^2)): the times are what
+// is compared. Also counts the allocations made while evaluating.
+
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ContadorMemoria.h"
+#include "InformeRazones.h"
+#include "MotorExpresion.h"
+
+namespace {
+
+constexpr int Puntos = 1'000'000;
+
+struct Expresion {
+    const char* nombre;    // as our engine reads it
+    const char* muparser;  // the same text in muparser's function names
+    double (*lambdaDoble)(double);
+    long double (*lambdaExtendida)(long double);
+};
+
+template <typename T>
+T Cuadrado(T v) { return v * v; }
+
+const Expresion Expresiones[] = {
+    {"2*x+1", "2*x+1", [](double x) { return 2 * x + 1; }, [](long double x) { return 2 * x + 1; }},
+    {"sin(x)*x", "sin(x)*x", [](double x) { return std::sin(x) * x; },
+     [](long double x) { return std::sin(x) * x; }},
+    {"(x+1)*(x-1)/(x*x+1)", "(x+1)*(x-1)/(x*x+1)", [](double x) { return (x + 1) * (x - 1) / (x * x + 1); },
+     [](long double x) { return (x + 1) * (x - 1) / (x * x + 1); }},
+    {"sqrt(abs(x))+exp(-x*x)-log(x*x+1)", "sqrt(abs(x))+exp(-x*x)-ln(x*x+1)",
+     [](double x) { return std::sqrt(std::fabs(x)) + std::exp(-x * x) - std::log(x * x + 1); },
+     [](long double x) { return std::sqrt(std::fabs(x)) + std::exp(-x * x) - std::log(x * x + 1); }},
+    {"-x^2+3*x-2", "-x^2+3*x-2", [](double x) { return Cuadrado(-x) + 3 * x - 2; },
+     [](long double x) { return Cuadrado(-x) + 3 * x - 2; }},
+    {"sin(x)^2+cos(x)^2", "sin(x)^2+cos(x)^2",
+     [](double x) { return Cuadrado(std::sin(x)) + Cuadrado(std::cos(x)); },
+     [](long double x) { return Cuadrado(std::sin(x)) + Cuadrado(std::cos(x)); }},
+};
+
+template <typename T>
+const std::vector<T>& Abscisas()
+{
+    static const std::vector<T> xs = [] {
+        std::vector<T> v(Puntos);
+        for (int i = 0; i < Puntos; ++i) v[i] = T(-10) + T(20) * T(i) / T(Puntos - 1);
+        return v;
+    }();
+    return xs;
+}
+
+// Times f over every x; reports items and the allocations made per item.
+template <typename T, typename F>
+void Recorre(benchmark::State& state, F&& f)
+{
+    const auto& xs = Abscisas<T>();
+    std::size_t asignaciones = 0;
+    for (auto _ : state) {
+        const std::size_t antes = bench::Asignaciones();
+        T suma = 0;
+        for (T x : xs) suma += f(x);
+        asignaciones += bench::Asignaciones() - antes;
+        benchmark::DoNotOptimize(suma);
+    }
+    state.counters["items"] = Puntos;
+    state.counters["allocs/item"] =
+        static_cast<double>(asignaciones) / (static_cast<double>(Puntos) * static_cast<double>(state.iterations()));
+}
+
+template <typename T>
+void Motor(benchmark::State& state, const Expresion& e)
+{
+    mathvyr::MotorExpresion<T> motor;
+    if (motor.Acepta(e.nombre) != 0) {
+        state.SkipWithError("refused");
+        return;
+    }
+    Recorre<T>(state, [&](T x) { return motor.EvaluaExpresion(motor.Posfija(), x); });
+    if (motor.Error()) state.SkipWithError("evaluation failed");
+}
+
+void MuParser(benchmark::State& state, const Expresion& e)
+{
+    double variable = 0;
+    mu::Parser p;
+    p.DefineVar("x", &variable);
+    p.SetExpr(e.muparser);
+    p.Eval();
+    Recorre<double>(state, [&](double x) {
+        variable = x;
+        return p.Eval();
+    });
+}
+
+// The engines and muparser must agree with the lambdas where they mean the same thing.
+bool CompruebaValores()
+{
+    bool bien = true;
+    for (const Expresion& e : Expresiones) {
+        mathvyr::MotorExpresion<double> d;
+        mathvyr::MotorExpresion<long double> l;
+        d.Acepta(e.nombre);
+        l.Acepta(e.nombre);
+        for (double x : {-7.25, 0.5, 3.0}) {
+            const double a = d.EvaluaExpresion(d.Posfija(), x);
+            const long double b = l.EvaluaExpresion(l.Posfija(), x);
+            if (std::fabs(a - e.lambdaDoble(x)) > 1e-9 || std::fabs(b - e.lambdaExtendida(x)) > 1e-9L) {
+                std::printf("value mismatch for %s at %g\n", e.nombre, x);
+                bien = false;
+            }
+        }
+    }
+    return bien;
+}
+
+std::string ContraMuparser(const std::string& v) { return v == "engine_double" ? "muparser" : ""; }
+std::string ContraLambda(const std::string& v)
+{
+    if (v == "engine_double" || v == "muparser") return "lambda_double";
+    if (v == "engine_long") return "lambda_long";
+    return "";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!CompruebaValores()) return 1;
+    for (const Expresion& e : Expresiones) {
+        const std::string g = e.nombre;
+        benchmark::RegisterBenchmark((g + "/engine_double").c_str(), [&e](benchmark::State& s) { Motor<double>(s, e); });
+        benchmark::RegisterBenchmark((g + "/muparser").c_str(), [&e](benchmark::State& s) { MuParser(s, e); });
+        benchmark::RegisterBenchmark((g + "/lambda_double").c_str(),
+                                     [&e](benchmark::State& s) { Recorre<double>(s, e.lambdaDoble); });
+        benchmark::RegisterBenchmark((g + "/engine_long").c_str(), [&e](benchmark::State& s) { Motor<long double>(s, e); });
+        benchmark::RegisterBenchmark((g + "/lambda_long").c_str(),
+                                     [&e](benchmark::State& s) { Recorre<long double>(s, e.lambdaExtendida); });
+    }
+    benchmark::Initialize(&argc, argv);
+    bench::InformeRazones informe({{"vs muparser", ContraMuparser}, {"vs own lambda", ContraLambda}});
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    benchmark::Shutdown();
+}

@@ -1,0 +1,55 @@
+// Feeds arbitrary bytes through scanning, validation, conversion and evaluation in
+// both engines. Any crash, sanitizer report or disagreement between the engines on
+// the validation result is a finding.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "MotorExpresion.h"
+
+namespace {
+
+template <typename Motor>
+int Ejercita(Motor& motor, const std::string& texto, std::string& codificado)
+{
+    codificado = texto;
+    const int resultado = motor.EsIncorrecta(codificado);
+    // The component path: accept, then evaluate at a few x values in both angle units.
+    if (motor.Acepta(texto) == 0) {
+        if (motor.Expresion().str() != texto.substr(0, 200)) std::abort();
+        for (double x : {0.0, -1.5, 2.0, 1e300, -1e-300, INFINITY, NAN}) {
+            for (bool radianes : {true, false}) {
+                motor.PonRadianes(radianes);
+                motor.PonError(false);
+                const auto r = motor.EvaluaExpresion(motor.Posfija(), static_cast<typename Motor::Numero>(x));
+                if (motor.Error() && r != 0) std::abort();
+            }
+        }
+    }
+    // The raw postfix converter and evaluator on text that was never validated.
+    std::string crudo = texto.substr(0, 100);
+    mathvyr::TPosfija posfija;
+    motor.InfijaAPosfija(crudo, posfija);
+    motor.PonError(false);
+    motor.EvaluaExpresion(posfija, 1);
+    motor.EvaluaExpresion(mathvyr::TPosfija(texto), 2);
+    return resultado;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano)
+{
+    const std::string texto(reinterpret_cast<const char*>(datos), tamano);
+    mathvyr::MotorExpresion<long double> extendido;
+    mathvyr::MotorExpresion<double> doble;
+    std::string a, b;
+    const int ra = Ejercita(extendido, texto, a);
+    const int rb = Ejercita(doble, texto, b);
+    // Both engines judge every text alike and encode it alike.
+    if (ra != rb || a != b) std::abort();
+    return 0;
+}
