@@ -11,7 +11,7 @@ void InformeRazones::ReportRuns(const std::vector<Run>& runs)
     for (const Run& run : runs) {
         if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
         const std::string nombre = run.run_name.function_name;
-        const auto barra = nombre.find('/');
+        const auto barra = nombre.rfind('/');
         if (barra == std::string::npos) continue;
         const std::string grupo = nombre.substr(0, barra), variante = nombre.substr(barra + 1);
         const auto elementos = run.counters.find("items");
@@ -21,7 +21,9 @@ void InformeRazones::ReportRuns(const std::vector<Run>& runs)
         if (std::find(FGrupos.begin(), FGrupos.end(), grupo) == FGrupos.end()) FGrupos.push_back(grupo);
         auto& variantes = FVariantes[grupo];
         if (std::find(variantes.begin(), variantes.end(), variante) == variantes.end()) variantes.push_back(variante);
-        FNsPorElemento[nombre] = ns;
+        // Repetitions keep their best time: noise only ever adds.
+        const auto previo = FNsPorElemento.find(nombre);
+        if (previo == FNsPorElemento.end() || ns < previo->second) FNsPorElemento[nombre] = ns;
         const auto asignaciones = run.counters.find("allocs/item");
         FAsignaciones[nombre] = asignaciones == run.counters.end() ? -1 : asignaciones->second.value;
     }

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "Funciones.h"
+#include "Trigonometria.h"
 
 namespace mathvyr::aritmetica {
 
@@ -120,12 +121,12 @@ inline bool Unaria(T v, bool radianes, T& r)
     if constexpr (L == 'B' || L == 'C' || L == 'D' || L == 'L' || L == 'M' || L == 'N' ||
                   L == 'Q' || L == 'R' || L == 'S') {
         const long double a = radianes ? x : x * D2R;
-        if constexpr (L == 'B') y = std::sin(a);
-        else if constexpr (L == 'C') y = std::cos(a);
-        else if constexpr (L == 'D') y = std::tan(a);
-        else if constexpr (L == 'L') y = std::cos(a) / std::sin(a);
-        else if constexpr (L == 'M') y = 1.0L / std::cos(a);
-        else if constexpr (L == 'N') y = 1.0L / std::sin(a);
+        if constexpr (L == 'B') y = Seno(a);
+        else if constexpr (L == 'C') y = Coseno(a);
+        else if constexpr (L == 'D') y = Tangente(a);
+        else if constexpr (L == 'L') y = CosenoSobreSeno(a);
+        else if constexpr (L == 'M') y = 1.0L / Coseno(a);
+        else if constexpr (L == 'N') y = 1.0L / Seno(a);
         else if constexpr (L == 'Q') y = std::sinh(a);
         else if constexpr (L == 'R') y = std::cosh(a);
         else y = std::tanh(a);

@@ -342,41 +342,55 @@ T MotorExpresion<T>::EvaluaExpresion(const TPosfija& p, T x)
     // A flag already set stops the evaluation after its first operation.
     if (FError && p.TieneOperaciones()) return 0;
 
-    // The decoded program keeps the stack within its bounds, so nothing is tested here.
+    // The decoded program keeps the stack within its bounds, so nothing is tested
+    // here. The top value lives in `tope` (a register); the values below it in the
+    // stack array, above a placeholder in entry 0 that the first push writes.
     T* const pila = FPilaNumeros.elementos;
-    int tope = -1;
+    int debajo = -1;
+    T tope = 0;
     T r;
     for (const TPosfija::Paso& paso : p.Pasos()) {
         switch (paso.codigo) {
-        case TPosfija::Operando: pila[++tope] = FNumeros[paso.slot]; continue;
-        case TPosfija::Cero: pila[++tope] = 0; continue;
-        case TPosfija::Intercambia: std::swap(pila[tope], pila[tope - 1]); continue;
-
-#define MATHVYR_BINARIA(Base, Indice, Op, Derecho, Consume)             \
-        case TPosfija::Base + Indice:                                   \
-            if (!Binaria<Op>(pila[tope - Consume], Derecho, r)) [[unlikely]] \
-                return Falla();                                         \
-            tope -= Consume;                                            \
-            pila[tope] = r;                                             \
+        case TPosfija::Operando:
+            pila[++debajo] = tope;
+            tope = FNumeros[paso.slot];
             continue;
-        MATHVYR_BINARIA(Binaria, 0, '+', pila[tope], 1)
-        MATHVYR_BINARIA(Binaria, 1, '-', pila[tope], 1)
-        MATHVYR_BINARIA(Binaria, 2, '*', pila[tope], 1)
-        MATHVYR_BINARIA(Binaria, 3, '/', pila[tope], 1)
-        MATHVYR_BINARIA(Binaria, 4, '^', pila[tope], 1)
-        MATHVYR_BINARIA(Binaria, 5, '?', pila[tope], 1)
-        MATHVYR_BINARIA(BinariaOperando, 0, '+', FNumeros[paso.slot], 0)
-        MATHVYR_BINARIA(BinariaOperando, 1, '-', FNumeros[paso.slot], 0)
-        MATHVYR_BINARIA(BinariaOperando, 2, '*', FNumeros[paso.slot], 0)
-        MATHVYR_BINARIA(BinariaOperando, 3, '/', FNumeros[paso.slot], 0)
-        MATHVYR_BINARIA(BinariaOperando, 4, '^', FNumeros[paso.slot], 0)
-        MATHVYR_BINARIA(BinariaOperando, 5, '?', FNumeros[paso.slot], 0)
-#undef MATHVYR_BINARIA
+        case TPosfija::Cero:
+            pila[++debajo] = tope;
+            tope = 0;
+            continue;
+        case TPosfija::Intercambia:
+            std::swap(tope, pila[debajo]);
+            continue;
+
+#define MATHVYR_BINARIAS(Indice, Op)                                                        \
+        case TPosfija::Binaria + Indice:                                                    \
+            if (!Binaria<Op>(pila[debajo], tope, r)) [[unlikely]] return Falla();           \
+            --debajo;                                                                       \
+            tope = r;                                                                       \
+            continue;                                                                       \
+        case TPosfija::BinariaOperando + Indice:                                            \
+            if (!Binaria<Op>(tope, FNumeros[paso.slot], r)) [[unlikely]] return Falla();    \
+            tope = r;                                                                       \
+            continue;                                                                       \
+        case TPosfija::OperandosBinaria + Indice:                                           \
+            if (!Binaria<Op>(FNumeros[paso.slot], FNumeros[paso.slot2], r)) [[unlikely]]   \
+                return Falla();                                                             \
+            pila[++debajo] = tope;                                                          \
+            tope = r;                                                                       \
+            continue;
+        MATHVYR_BINARIAS(0, '+')
+        MATHVYR_BINARIAS(1, '-')
+        MATHVYR_BINARIAS(2, '*')
+        MATHVYR_BINARIAS(3, '/')
+        MATHVYR_BINARIAS(4, '^')
+        MATHVYR_BINARIAS(5, '?')
+#undef MATHVYR_BINARIAS
 
 #define MATHVYR_UNARIA(L)                                                       \
         case TPosfija::Unaria + (L - 'B'):                                      \
-            if (!Unaria<L>(pila[tope], FRadianes, pila[tope])) [[unlikely]]     \
-                return Falla();                                                 \
+            if (!Unaria<L>(tope, FRadianes, r)) [[unlikely]] return Falla();    \
+            tope = r;                                                           \
             continue;
         MATHVYR_UNARIA('B') MATHVYR_UNARIA('C') MATHVYR_UNARIA('D') MATHVYR_UNARIA('E')
         MATHVYR_UNARIA('F') MATHVYR_UNARIA('G') MATHVYR_UNARIA('H') MATHVYR_UNARIA('I')
@@ -387,8 +401,10 @@ T MotorExpresion<T>::EvaluaExpresion(const TPosfija& p, T x)
         default: continue;
         }
     }
-    FPilaNumeros.tope = tope;
-    return tope < 0 ? T(0) : pila[tope];
+    // Leave the stack as the evaluation left it: the placeholder goes, the top returns.
+    if (debajo >= 0) pila[debajo + 1] = tope;
+    FPilaNumeros.tope = debajo;
+    return tope;
 }
 
 template class MotorExpresion<long double>;

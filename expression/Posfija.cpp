@@ -40,36 +40,42 @@ void TPosfija::Decodifica()
         if (c == 'A') {
             ++operando;
             if (operando < CapacidadOperandos)
-                mete({Operando, static_cast<std::uint8_t>(operando)});
+                mete({Operando, static_cast<std::uint8_t>(operando), 0});
             else
-                mete({Cero, 0});
+                mete({Cero, 0, 0});
             continue;
         }
         FTieneOperaciones = true;
         if (LetrasDeFuncion.Contiene(c)) {
-            if (profundidad == 0) mete({Cero, 0});
-            FPasos.push_back({static_cast<std::uint8_t>(Unaria + (c - 'B')), 0});
+            if (profundidad == 0) mete({Cero, 0, 0});
+            FPasos.push_back({static_cast<std::uint8_t>(Unaria + (c - 'B')), 0, 0});
             continue;
         }
         const auto operador = static_cast<std::uint8_t>(IndiceOperador(c));
         if (profundidad >= 2) {
-            Paso& anterior = FPasos.back();
-            if (anterior.codigo == Operando)
-                anterior.codigo = static_cast<std::uint8_t>(BinariaOperando + operador);
-            else
-                FPasos.push_back({static_cast<std::uint8_t>(Binaria + operador), 0});
+            const std::size_t n = FPasos.size();
+            Paso& ultimo = FPasos[n - 1];
+            if (ultimo.codigo == Operando && n >= 2 && FPasos[n - 2].codigo == Operando) {
+                Paso& penultimo = FPasos[n - 2];
+                penultimo = {static_cast<std::uint8_t>(OperandosBinaria + operador), penultimo.slot, ultimo.slot};
+                FPasos.pop_back();
+            } else if (ultimo.codigo == Operando) {
+                ultimo.codigo = static_cast<std::uint8_t>(BinariaOperando + operador);
+            } else {
+                FPasos.push_back({static_cast<std::uint8_t>(Binaria + operador), 0, 0});
+            }
             --profundidad;
             continue;
         }
         // Too few values: the missing ones read as 0, the left one first.
         if (profundidad == 1) {
-            mete({Cero, 0});
-            FPasos.push_back({Intercambia, 0});
+            mete({Cero, 0, 0});
+            FPasos.push_back({Intercambia, 0, 0});
         } else {
-            mete({Cero, 0});
-            mete({Cero, 0});
+            mete({Cero, 0, 0});
+            mete({Cero, 0, 0});
         }
-        FPasos.push_back({static_cast<std::uint8_t>(Binaria + operador), 0});
+        FPasos.push_back({static_cast<std::uint8_t>(Binaria + operador), 0, 0});
         --profundidad;
     }
 }

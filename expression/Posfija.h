@@ -17,20 +17,23 @@ namespace mathvyr {
 
 class TPosfija {
 public:
-    // Step codes. An operand followed by a binary operator is fused into one step
-    // that combines the stack top with the operand's slot.
+    // Step codes. Operands that meet a binary operator at once are fused with it:
+    // two operands and their operator become one step, and an operand followed by an
+    // operator becomes one step that combines the stack top with the operand's slot.
     enum Codigo : std::uint8_t {
         Operando,       // push slot
         Cero,           // push 0
         Intercambia,    // swap the two top values
         Binaria,        // + 0 .. 5 (+ - * / ^ other): pop b, pop a, push a op b
-        BinariaOperando = Binaria + 6,  // + 0 .. 5: top := top op slot
-        Unaria = BinariaOperando + 6,   // + 0 .. 17 (letters B..S)
+        BinariaOperando = Binaria + 6,          // + 0 .. 5: top := top op slot
+        OperandosBinaria = BinariaOperando + 6, // + 0 .. 5: push slot op slot2
+        Unaria = OperandosBinaria + 6,          // + 0 .. 17 (letters B..S): top := f(top)
         NumeroDeCodigos = Unaria + 18
     };
     struct Paso {
         std::uint8_t codigo;
         std::uint8_t slot;
+        std::uint8_t slot2;
     };
 
     TPosfija() = default;

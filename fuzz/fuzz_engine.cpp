@@ -20,7 +20,7 @@ int Ejercita(Motor& motor, const std::string& texto, std::string& codificado)
     // The component path: accept, then evaluate at a few x values in both angle units.
     if (motor.Acepta(texto) == 0) {
         if (motor.Expresion().str() != texto.substr(0, 200)) std::abort();
-        for (double x : {0.0, -1.5, 2.0, 1e300, -1e-300, INFINITY, NAN}) {
+        for (double x : {0.0, -1.5, 2.0, 1e300, -1e-300, HUGE_VAL, -HUGE_VAL, std::nan("")}) {
             for (bool radianes : {true, false}) {
                 motor.PonRadianes(radianes);
                 motor.PonError(false);

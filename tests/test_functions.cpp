@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Motores.h"
 
@@ -115,6 +116,34 @@ TEST(Funciones, LaLetraQueNoEsFuncionDaCeroSinFalta)
     EXPECT_EQ(motor.OperacionesBinarias(2, '-', 3), 1);
     EXPECT_EQ(motor.OperacionesUnarias(-4, 'P'), 0);
     EXPECT_TRUE(motor.Error());
+}
+
+} // namespace
+
+namespace {
+
+long double UlpsEntre(long double a, long double b)
+{
+    if (a == b) return 0;
+    const long double ulp = std::nextafter(std::fabs(b), HUGE_VALL) - std::fabs(b);
+    return std::fabs(a - b) / ulp;
+}
+
+TEST(Trigonometria, LaReduccionRapidaDaElValorDeLaBibliotecaConUnUlpDeMargen)
+{
+    using namespace mathvyr::aritmetica;
+    const long double pi = mathvyr::PiExtendido;
+    std::vector<long double> puntos = {0, 0.5L, -0.7853981633974483096L, 1, 2, 3, 10, -10, 100.25L, 1e5L,
+                                       1048575.5L, 1048577.0L, 1e7L, 1e300L, -1e4000L};
+    for (int k = 1; k < 100000; k += 997) puntos.push_back(k * pi / 2);  // near the zeros and poles
+    for (long double x : puntos) {
+        EXPECT_LE(UlpsEntre(Seno(x), std::sin(x)), 1) << static_cast<double>(x);
+        EXPECT_LE(UlpsEntre(Coseno(x), std::cos(x)), 2) << static_cast<double>(x);
+        EXPECT_LE(UlpsEntre(Tangente(x), std::tan(x)), 4) << static_cast<double>(x);
+        EXPECT_LE(UlpsEntre(CosenoSobreSeno(x), std::cos(x) / std::sin(x)), 4) << static_cast<double>(x);
+    }
+    EXPECT_TRUE(std::isnan(Seno(HUGE_VALL)));
+    EXPECT_TRUE(std::isnan(Coseno(std::nanl(""))));
 }
 
 } // namespace
