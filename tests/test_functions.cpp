@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Motores.h"
+#include "Trigonometria.h"
 
 namespace {
 
