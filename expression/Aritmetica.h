@@ -58,6 +58,14 @@ inline bool PotenciaEntera(long double a, long long n, long double& r)
     return std::isfinite(r) || !EsFallo(r, p);
 }
 
+// True when v has no fractional part (|v| < 2^62): adding and taking away 1.5 * 2^63
+// rounds to an integer with two additions, where the library's trunc is a call.
+inline bool EsEntero(long double v)
+{
+    constexpr long double Redondeo = 0x1.8p63L;
+    return (v + Redondeo) - Redondeo == v;
+}
+
 // a raised to b: 1 when b = 0; 0 when a = 0 and b > 0; repeated squaring for a whole
 // b of magnitude up to 2147483647 (a negative a allowed); else e raised to b * ln a.
 template <typename T>
@@ -70,7 +78,7 @@ inline bool Potencia(T a, T b, T& r)
         y = 1.0L;
     } else if (la == 0 && lb > 0) {
         y = 0.0L;
-    } else if (std::trunc(lb) == lb && std::fabs(lb) <= 2147483647.0L) {
+    } else if (std::fabs(lb) <= 2147483647.0L && EsEntero(lb)) {
         if (!PotenciaEntera(la, static_cast<long long>(lb), y)) {
             r = 0;
             return false;
