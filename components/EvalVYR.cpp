@@ -70,4 +70,13 @@ long double TEvalVYR::Evalua(long double x) { return EvaluaExpresion(FPosfija, x
 
 QString TEvalVYR::expresionTexto() const { return platform::DeCadLeer(Expresion()); }
 
-void TEvalVYR::set_Expresion(const QString& value) { NuevaExpresion(platform::ACadLeer(value)); }
+void TEvalVYR::set_Expresion(const QString& value) { NuevaExpresion(platform::ACadLeer<EvalVYR::TCadLeer>(value)); }
+
+void TEvalVYR::About()
+{
+    MessageDlg(QStringLiteral("TEvalVYR: the maths evaluator component of MathVYR.\n"
+                              "It evaluates an expression in x with + - * / ^, brackets, PI and "
+                              "eighteen functions, in 80-bit precision, in degrees or radians, "
+                              "and reports the result or the error through its events."),
+               TMsgDlgType::mtInformation, platform::mbOK);
+}

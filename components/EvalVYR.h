@@ -11,7 +11,7 @@
 
 namespace EvalVYR {
 
-using TCadLeer = mathvyr::CadLeer;
+using TCadLeer = mathvyr::MotorExpresion<long double>::Texto;
 
 // The last expression accepted by any TEvalVYR; every new TEvalVYR empties it. The
 // expression editor of the designer opens with it.
@@ -52,6 +52,9 @@ public:
 
     // The accepted expression at x; 0 with _Error set when the evaluation fails.
     long double Evalua(long double x);
+
+    // Shows an information box that describes the component.
+    void About();
 
     // The same properties in the types Qt's property system, uic and Designer use.
     QString expresionTexto() const;

@@ -2,6 +2,10 @@
 // The text type of the published expression properties: an 8-bit text of at
 // most 200 characters. A longer value is cut to its first 200 characters when
 // it is assigned, so the property can never hold more.
+//
+// Each component unit has its own text type with this definition: the tag makes
+// CadLeerDe<long double> (the evaluator's) and CadLeerDe<double> (the graph's)
+// distinct types, so that an editor bound to one never applies to the other.
 
 #include <cstddef>
 #include <string>
@@ -9,24 +13,25 @@
 
 namespace mathvyr {
 
-class CadLeer {
+template <typename Etiqueta>
+class CadLeerDe {
 public:
     static constexpr std::size_t Capacidad = 200;
 
-    CadLeer() = default;
-    CadLeer(std::string_view texto) { asigna(texto); }
-    CadLeer(const char* texto) : CadLeer(std::string_view(texto)) {}
-    CadLeer(const std::string& texto) : CadLeer(std::string_view(texto)) {}
+    CadLeerDe() = default;
+    CadLeerDe(std::string_view texto) { asigna(texto); }
+    CadLeerDe(const char* texto) : CadLeerDe(std::string_view(texto)) {}
+    CadLeerDe(const std::string& texto) : CadLeerDe(std::string_view(texto)) {}
 
-    CadLeer& operator=(std::string_view texto) { asigna(texto); return *this; }
+    CadLeerDe& operator=(std::string_view texto) { asigna(texto); return *this; }
 
     const std::string& str() const { return FTexto; }
     std::size_t size() const { return FTexto.size(); }
     bool empty() const { return FTexto.empty(); }
     void clear() { FTexto.clear(); }
 
-    friend bool operator==(const CadLeer& a, const CadLeer& b) { return a.FTexto == b.FTexto; }
-    friend bool operator!=(const CadLeer& a, const CadLeer& b) { return a.FTexto != b.FTexto; }
+    friend bool operator==(const CadLeerDe& a, const CadLeerDe& b) { return a.FTexto == b.FTexto; }
+    friend bool operator!=(const CadLeerDe& a, const CadLeerDe& b) { return a.FTexto != b.FTexto; }
 
 private:
     void asigna(std::string_view texto) { FTexto.assign(texto.substr(0, Capacidad)); }

@@ -196,7 +196,7 @@ bool MotorExpresion<T>::SacarNumeros(std::string& s)
 }
 
 template <typename T>
-int MotorExpresion<T>::Acepta(const CadLeer& texto)
+int MotorExpresion<T>::Acepta(const Texto& texto)
 {
     std::string trabajo = texto.str();
     const int resultado = EsIncorrecta(trabajo);

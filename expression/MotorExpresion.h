@@ -22,6 +22,7 @@ template <typename T>
 class MotorExpresion {
 public:
     using Numero = T;
+    using Texto = CadLeerDe<T>;
     static constexpr int CapacidadNumeros = 51;
     static constexpr int CapacidadPosicionesX = 129;
     static constexpr std::size_t VentanaDeExploracion = 100;
@@ -67,7 +68,7 @@ public:
     T OperacionesUnarias(T v, char c);
 
     // --- State the owner reads and sets ---
-    const CadLeer& Expresion() const { return FExpresion; }
+    const Texto& Expresion() const { return FExpresion; }
     bool Error() const { return FError; }
     void PonError(bool valor) { FError = valor; }
     bool Radianes() const { return FRadianes; }
@@ -83,10 +84,10 @@ public:
     // Accepts `texto` as the engine's expression: validates, encodes and converts it.
     // Returns the code of EsIncorrecta. On refusal the expression becomes empty and the
     // previous postfix form is kept (it is never evaluated while the text is empty).
-    int Acepta(const CadLeer& texto);
+    int Acepta(const Texto& texto);
 
 protected:
-    CadLeer FExpresion;  // the last accepted expression text, as given
+    Texto FExpresion;  // the last accepted expression text, as given
     TPosfija FPosfija;
     bool FError = false;
     bool FRadianes = true;

@@ -21,11 +21,16 @@ inline QString DeTexto8Bits(const std::string& texto)
     return QString::fromLatin1(texto.data(), static_cast<int>(texto.size()));
 }
 
-inline mathvyr::CadLeer ACadLeer(const QString& texto)
+template <typename CadLeer>
+CadLeer ACadLeer(const QString& texto)
 {
-    return mathvyr::CadLeer(A8Bits(texto.left(static_cast<int>(mathvyr::CadLeer::Capacidad))));
+    return CadLeer(A8Bits(texto.left(static_cast<int>(CadLeer::Capacidad))));
 }
 
-inline QString DeCadLeer(const mathvyr::CadLeer& texto) { return DeTexto8Bits(texto.str()); }
+template <typename CadLeer>
+QString DeCadLeer(const CadLeer& texto)
+{
+    return DeTexto8Bits(texto.str());
+}
 
 } // namespace platform

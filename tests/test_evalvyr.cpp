@@ -263,3 +263,16 @@ TEST(EvaluadorPropiedad, ElPropietarioLiberaAlComponente)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Evaluador, AboutMuestraUnaCajaInformativa)
+{
+    e.About();
+    ASSERT_EQ(dialogos.cajas.size(), 1u);
+    EXPECT_EQ(dialogos.cajas[0].tipo, platform::TMsgDlgType::mtInformation);
+    EXPECT_EQ(dialogos.cajas[0].botones, platform::mbOK);
+    EXPECT_TRUE(dialogos.cajas[0].mensaje.contains("evaluator"));
+}
+
+} // namespace
