@@ -118,47 +118,53 @@ inline bool Binaria(T a, T b, T& r)
     }
 }
 
-// The named function with letter L applied to v. With radianes false, the circular
-// and hyperbolic functions take v * D2R, and the inverse circular functions give
-// their result times R2D.
-template <char L, typename T>
-inline bool Unaria(T v, bool radianes, T& r)
+// The value of the named function with letter L at x, in long double. With radianes
+// false, the circular and hyperbolic functions take x * D2R, and the inverse circular
+// functions give their result times R2D. The graph's built-in functions use it too.
+template <char L>
+inline long double ValorDeFuncion(long double x, bool radianes)
 {
-    const long double x = v;
-    long double y;
     if constexpr (L == 'B' || L == 'C' || L == 'D' || L == 'L' || L == 'M' || L == 'N' ||
                   L == 'Q' || L == 'R' || L == 'S') {
         const long double a = radianes ? x : x * D2R;
-        if constexpr (L == 'B') y = Seno(a);
-        else if constexpr (L == 'C') y = Coseno(a);
-        else if constexpr (L == 'D') y = Tangente(a);
-        else if constexpr (L == 'L') y = CosenoSobreSeno(a);
-        else if constexpr (L == 'M') y = 1.0L / Coseno(a);
-        else if constexpr (L == 'N') y = 1.0L / Seno(a);
-        else if constexpr (L == 'Q') y = std::sinh(a);
-        else if constexpr (L == 'R') y = std::cosh(a);
-        else y = std::tanh(a);
+        if constexpr (L == 'B') return Seno(a);
+        else if constexpr (L == 'C') return Coseno(a);
+        else if constexpr (L == 'D') return Tangente(a);
+        else if constexpr (L == 'L') return CosenoSobreSeno(a);
+        else if constexpr (L == 'M') return 1.0L / Coseno(a);
+        else if constexpr (L == 'N') return 1.0L / Seno(a);
+        else if constexpr (L == 'Q') return std::sinh(a);
+        else if constexpr (L == 'R') return std::cosh(a);
+        else return std::tanh(a);
     } else if constexpr (L == 'G' || L == 'H' || L == 'I') {
+        long double y;
         if constexpr (L == 'G') y = std::atan(x);
         else if constexpr (L == 'H') y = std::asin(x);
         else y = std::acos(x);
-        if (!radianes) y *= R2D;
+        return radianes ? y : y * R2D;
     } else if constexpr (L == 'E') {
-        y = std::exp(x);
+        return std::exp(x);
     } else if constexpr (L == 'F') {
-        y = std::log(x);
+        return std::log(x);
     } else if constexpr (L == 'J') {
-        y = std::fabs(x);
+        return std::fabs(x);
     } else if constexpr (L == 'K') {
-        y = -x;
+        return -x;
     } else if constexpr (L == 'O') {
-        y = x * x;
+        return x * x;
     } else if constexpr (L == 'P') {
-        y = std::sqrt(x);
+        return std::sqrt(x);
     } else {
         static_assert(L == 'B', "not a function letter");
+        return 0;
     }
-    return Guarda(y, r, v);
+}
+
+// The named function with letter L applied to v, stored as a T.
+template <char L, typename T>
+inline bool Unaria(T v, bool radianes, T& r)
+{
+    return Guarda(ValorDeFuncion<L>(v, radianes), r, v);
 }
 
 } // namespace mathvyr::aritmetica
