@@ -23,7 +23,13 @@ public:
     CadLeerDe(const char* texto) : CadLeerDe(std::string_view(texto)) {}
     CadLeerDe(const std::string& texto) : CadLeerDe(std::string_view(texto)) {}
 
-    CadLeerDe& operator=(std::string_view texto) { asigna(texto); return *this; }
+    CadLeerDe& operator=(std::string_view texto)
+    {
+        asigna(texto);
+        return *this;
+    }
+    CadLeerDe& operator=(const char* texto) { return *this = std::string_view(texto); }
+    CadLeerDe& operator=(const std::string& texto) { return *this = std::string_view(texto); }
 
     const std::string& str() const { return FTexto; }
     std::size_t size() const { return FTexto.size(); }

@@ -1,0 +1,124 @@
+// TGraphVYR: the rendering of a whole plot.
+
+#include <cmath>
+
+#include <QMetaMethod>
+
+#include "Cursor.h"
+#include "Graficas.h"
+
+namespace {
+
+// Trunc: towards zero.
+inline int Trunc(double v) { return static_cast<int>(v); }
+
+// A plot needs a bitmap of the control's size; beyond this many pixels it is not drawn.
+constexpr long long PixelesMaximos = 1LL << 28;
+
+} // namespace
+
+void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
+{
+    const int W = Width(), H = Height();
+    // A control without area shows nothing (and 100 / W would be undefined).
+    if (W <= 0 || H <= 0 || static_cast<long long>(W) * H > PixelesMaximos) return;
+
+    platform::CursorOcupado ocupado;  // busy now, default again on every way out
+    platform::TBitmap bitmap(W, H);   // freed on every way out
+    platform::TCanvas& c = bitmap.Canvas();
+
+    c.Brush.Color = FBackground;
+    c.FillRect(0, 0, W, H);
+    const int cx = W / 2, cy = H / 2;
+
+    c.Pen.Color = FDivLines;
+    c.MoveTo(cx, 0);
+    c.LineTo(cx, H);
+    c.MoveTo(0, cy);
+    c.LineTo(W, cy);
+
+    if (s > 1 && s <= 500) {
+        c.Pen.Color = FMiddleLines;
+        for (int k = 1;; ++k) {
+            c.MoveTo(Trunc(cx + k * s), 0);
+            c.LineTo(Trunc(cx + k * s), H);
+            c.MoveTo(Trunc(cx - k * s), 0);
+            c.LineTo(Trunc(cx - k * s), H);
+            if (cx + (k + 1) * s >= W) break;
+        }
+        for (int k = 1;; ++k) {
+            c.MoveTo(0, Trunc(cy + k * s));
+            c.LineTo(W, Trunc(cy + k * s));
+            c.MoveTo(0, Trunc(cy - k * s));
+            c.LineTo(W, Trunc(cy - k * s));
+            if (cy + (k + 1) * s >= H) break;
+        }
+    }
+
+    if (!(F_Function == _Custom && Custom().empty())) {
+        c.Pen.Color = FPoints;
+        bool hayAncla = false;
+        double anclaX = 0, anclaY = 0;
+        int anclaColumna = -1;
+        bool topeArriba = false, topeAbajo = false;
+        const double p = d * s;
+        double u = -cx;
+        const double factor = 100.0 / W;
+        double ultimo = 0;
+
+        const bool progreso = FWithProgress && isSignalConnected(QMetaMethod::fromSignal(&TGraphVYR::OnNotifyProgress));
+        if (progreso) emit OnNotifyProgress(0);
+
+        while (cx + u < W) {
+            FError = false;
+            const double v = static_cast<double>(Evalua(static_cast<long double>(u) / s));
+            const double h = v * s;
+            const double X = cx + u;
+            double Y = cy - h;
+            bool dibuja = false;
+            if (FError) {
+                // a failed sample: not drawn, anchor and clamps unchanged
+            } else if (Y >= 0 && Y <= H) {
+                dibuja = true;
+                topeArriba = topeAbajo = false;
+            } else if (Y < 0) {
+                if (hayAncla && !topeArriba) {
+                    Y = 0;
+                    topeArriba = dibuja = true;
+                }
+            } else if (hayAncla && !topeAbajo) {
+                Y = 2 * cy;
+                topeAbajo = dibuja = true;
+            }
+
+            if (dibuja) {
+                if (modo == _Points) {
+                    c.SetPixel(Trunc(X), Trunc(Y), FPoints);
+                } else {
+                    const int columna = Trunc(X);
+                    if (hayAncla) {
+                        c.MoveTo(Trunc(anclaX), Trunc(anclaY));
+                        c.LineTo(columna, Trunc(Y));
+                    }
+                    if (columna != anclaColumna) {
+                        hayAncla = true;
+                        anclaX = X;
+                        anclaY = Y;
+                        anclaColumna = columna;
+                    }
+                }
+            }
+
+            u = u + p;
+            if (progreso) {
+                const double r = (cx + u) * factor;
+                if (std::trunc(r) != std::trunc(ultimo)) {
+                    emit OnNotifyProgress(r);
+                    ultimo = r;
+                }
+            }
+        }
+    }
+
+    DibujaEnControl(0, 0, bitmap);
+}

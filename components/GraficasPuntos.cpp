@@ -1,0 +1,72 @@
+// TGraphVYR: binding of the plotted function, acceptance of a custom expression and
+// the evaluation of one point.
+
+#include <cmath>
+
+#include "Aritmetica.h"
+#include "Dialogos.h"
+#include "Graficas.h"
+
+using mathvyr::aritmetica::ValorDeFuncion;
+
+void TGraphVYR::NuevaFuncion(TfuncionesVarias value)
+{
+    static constexpr TFuncionGrafica Funciones[] = {
+        &TGraphVYR::senx,  &TGraphVYR::cosx,  &TGraphVYR::tanx,  &TGraphVYR::cotanx,  &TGraphVYR::Secx,
+        &TGraphVYR::Cosecx, &TGraphVYR::Customx, &TGraphVYR::Expx, &TGraphVYR::Logx,  &TGraphVYR::Atnx,
+        &TGraphVYR::Asnx,  &TGraphVYR::Acsx,  &TGraphVYR::Absx,  &TGraphVYR::Negx,    &TGraphVYR::Sqrx,
+        &TGraphVYR::Sqrtx, &TGraphVYR::Sinhx, &TGraphVYR::Coshx, &TGraphVYR::Tanhx};
+    F_Function = value;
+    const int ordinal = static_cast<int>(value);
+    if (ordinal >= 0 && ordinal < static_cast<int>(std::size(Funciones))) FFuncion = Funciones[ordinal];
+    MuestraGrafica();
+}
+
+void TGraphVYR::NuevaExpresion(const Graficas::TCadLeer& value)
+{
+    const Graficas::TCadLeer copia = value;  // the value may be CustomActual itself
+    if (Acepta(copia) != Correcta) {
+        if (Disenando())
+            platform::MessageDlg(QStringLiteral("Error in expresion"), platform::TMsgDlgType::mtError, platform::mbOK);
+        else
+            emit OnError(this);
+    } else {
+        Graficas::CustomActual = copia;
+    }
+    if (F_Function == _Custom) MuestraGrafica();
+}
+
+long double TGraphVYR::Evalua(long double x)
+{
+    const long double v = (this->*FFuncion)(x);
+    // Every fault of a point function makes a failed point: an invalid operation, a
+    // division by zero (1/sin 0, log 0) and a value beyond the range of double, which
+    // the renderer stores as a double.
+    const bool fueraDeDoble = std::isfinite(v) && !std::isfinite(static_cast<double>(v));
+    if ((!std::isfinite(v) && mathvyr::aritmetica::EsFallo(v, x)) || fueraDeDoble) {
+        FError = true;
+        return 0;
+    }
+    return v;
+}
+
+long double TGraphVYR::senx(long double x) { return ValorDeFuncion<'B'>(x, WithRadians()); }
+long double TGraphVYR::cosx(long double x) { return ValorDeFuncion<'C'>(x, WithRadians()); }
+long double TGraphVYR::tanx(long double x) { return ValorDeFuncion<'D'>(x, WithRadians()); }
+long double TGraphVYR::cotanx(long double x) { return 1.0L / ValorDeFuncion<'D'>(x, WithRadians()); }
+long double TGraphVYR::Secx(long double x) { return ValorDeFuncion<'M'>(x, WithRadians()); }
+long double TGraphVYR::Cosecx(long double x) { return ValorDeFuncion<'N'>(x, WithRadians()); }
+long double TGraphVYR::Expx(long double x) { return ValorDeFuncion<'E'>(x, WithRadians()); }
+long double TGraphVYR::Logx(long double x) { return ValorDeFuncion<'F'>(x, WithRadians()); }
+long double TGraphVYR::Atnx(long double x) { return ValorDeFuncion<'G'>(x, WithRadians()); }
+long double TGraphVYR::Asnx(long double x) { return ValorDeFuncion<'H'>(x, WithRadians()); }
+long double TGraphVYR::Acsx(long double x) { return ValorDeFuncion<'I'>(x, WithRadians()); }
+long double TGraphVYR::Absx(long double x) { return ValorDeFuncion<'J'>(x, WithRadians()); }
+long double TGraphVYR::Negx(long double x) { return ValorDeFuncion<'K'>(x, WithRadians()); }
+long double TGraphVYR::Sqrx(long double x) { return ValorDeFuncion<'O'>(x, WithRadians()); }
+long double TGraphVYR::Sqrtx(long double x) { return ValorDeFuncion<'P'>(x, WithRadians()); }
+long double TGraphVYR::Sinhx(long double x) { return ValorDeFuncion<'Q'>(x, WithRadians()); }
+long double TGraphVYR::Coshx(long double x) { return ValorDeFuncion<'R'>(x, WithRadians()); }
+long double TGraphVYR::Tanhx(long double x) { return ValorDeFuncion<'S'>(x, WithRadians()); }
+
+long double TGraphVYR::Customx(long double x) { return EvaluaExpresion(FPosfija, static_cast<double>(x)); }

@@ -1,0 +1,40 @@
+#pragma once
+// The application-wide screen cursor: the busy cursor while a long operation runs,
+// the default one after it. Set through a replaceable hook: the default uses Qt's
+// override cursor, a test installs its own to record the sequence.
+
+namespace platform {
+
+enum TCursor : int { crDefault = 0, crHourGlass = -11 };
+
+class ManejadorCursor {
+public:
+    virtual ~ManejadorCursor() = default;
+    virtual void SetCursor(TCursor cursor);
+};
+
+// The hook in use; nullptr restores Qt's. The caller keeps ownership.
+void PonManejadorCursor(ManejadorCursor* manejador);
+
+class TScreen {
+public:
+    void SetCursor(TCursor cursor);
+    TCursor Cursor() const { return FCursor; }
+
+private:
+    TCursor FCursor = crDefault;
+};
+
+TScreen& Screen();
+
+// The busy cursor for the lifetime of the object, the default cursor after it, on
+// every way out of the scope.
+class CursorOcupado {
+public:
+    CursorOcupado() { Screen().SetCursor(crHourGlass); }
+    ~CursorOcupado() { Screen().SetCursor(crDefault); }
+    CursorOcupado(const CursorOcupado&) = delete;
+    CursorOcupado& operator=(const CursorOcupado&) = delete;
+};
+
+} // namespace platform

@@ -1,0 +1,96 @@
+// TGraphVYR: the value of one point for each bound function, and its failures.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Graficas.h"
+
+namespace {
+
+struct Punto {
+    TGraphVYR::TfuncionesVarias funcion;
+    bool radianes;
+    long double x;
+    long double valor;  // NAN: a failed point
+};
+
+TEST(PuntoDeGrafica, CadaFuncionDaSuValorOFalla)
+{
+    const long double Falla = NAN;
+    const Punto puntos[] = {
+        {TGraphVYR::_Sin, false, 90, 1},
+        {TGraphVYR::_Sin, true, 0.5L, std::sin(0.5L)},
+        {TGraphVYR::_Cos, false, 60, 0.5L},
+        {TGraphVYR::_Tan, false, 45, 1},
+        {TGraphVYR::_Cot, false, 45, 1},
+        {TGraphVYR::_Sec, false, 60, 2},
+        {TGraphVYR::_Csc, false, 30, 2},
+        {TGraphVYR::_Exp, false, 1, std::exp(1.0L)},
+        {TGraphVYR::_Log, true, std::exp(2.0L), 2},
+        {TGraphVYR::_Atn, false, 1, 45},
+        {TGraphVYR::_Atn, true, 1, std::atan(1.0L)},
+        {TGraphVYR::_Asn, false, 1, 90},
+        {TGraphVYR::_Acs, false, 0, 90},
+        {TGraphVYR::_Abs, true, -2.5L, 2.5L},
+        {TGraphVYR::_Neg, true, 2.5L, -2.5L},
+        {TGraphVYR::_Sqr, true, -3, 9},
+        {TGraphVYR::_Sqrt, true, 0, 0},
+        {TGraphVYR::_Sqrt, true, 2, std::sqrt(2.0L)},
+        {TGraphVYR::_Sinh, false, 90, std::sinh(std::acos(-1.0L) / 2)},
+        {TGraphVYR::_Cosh, false, 0, 1},
+        {TGraphVYR::_Tanh, true, 1, std::tanh(1.0L)},
+        {TGraphVYR::_Log, true, -1, Falla},
+        {TGraphVYR::_Sqrt, true, -1, Falla},
+        {TGraphVYR::_Asn, true, 2, Falla},
+        {TGraphVYR::_Acs, true, -1.5L, Falla},
+        {TGraphVYR::_Log, true, 0, Falla},
+        {TGraphVYR::_Csc, true, 0, Falla},
+        {TGraphVYR::_Cot, true, 0, Falla},
+        {TGraphVYR::_Exp, true, 710, Falla},
+        {TGraphVYR::_Sinh, true, -800, Falla},
+        {TGraphVYR::_Custom, true, 1, Falla},  // Custom is empty
+    };
+    for (const Punto& p : puntos) {
+        TGraphVYR g;
+        g.CambiaRadianes(p.radianes);
+        g.NuevaFuncion(p.funcion);
+        g.PonErrorPunto(false);
+        const long double v = g.Evalua(p.x);
+        if (std::isnan(p.valor)) {
+            EXPECT_EQ(v, 0) << p.funcion << " at " << static_cast<double>(p.x);
+            EXPECT_TRUE(g.ErrorPunto()) << p.funcion << " at " << static_cast<double>(p.x);
+        } else {
+            EXPECT_NEAR(static_cast<double>(v), static_cast<double>(p.valor), 1e-15) << p.funcion;
+            EXPECT_FALSE(g.ErrorPunto()) << p.funcion;
+        }
+    }
+}
+
+TEST(PuntoDeGrafica, LaFuncionPropiaUsaElMotorDoble)
+{
+    TGraphVYR g;
+    g.NuevaExpresion("  sin(x)*x  ");
+    g.NuevaFuncion(TGraphVYR::_Custom);
+    g.PonErrorPunto(false);
+    EXPECT_EQ(g.Evalua(2), static_cast<double>(std::sin(2.0L)) * 2.0);
+    // Beyond the range of double in the graph's engine, unlike the evaluator's.
+    g.NuevaExpresion("exp(x)");
+    EXPECT_EQ(g.Evalua(1000), 0);
+    EXPECT_TRUE(g.ErrorPunto());
+    // Degrees apply to the custom expression too, without recompiling it.
+    g.PonErrorPunto(false);
+    g.NuevaExpresion("sin(x)");
+    g.CambiaRadianes(false);
+    EXPECT_EQ(g.Evalua(90), 1);
+}
+
+TEST(PuntoDeGrafica, UnOrdinalFueraDeRangoConservaLaFuncion)
+{
+    TGraphVYR g;
+    g.NuevaFuncion(TGraphVYR::_Sqr);
+    g.NuevaFuncion(static_cast<TGraphVYR::TfuncionesVarias>(40));
+    EXPECT_EQ(g.Evalua(3), 9);
+}
+
+} // namespace

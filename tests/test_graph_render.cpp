@@ -1,0 +1,213 @@
+// TGraphVYR: the pixels of a plot (grid, curve, edges, failed points), progress
+// reports and the presentation of the frame.
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "CursorDePrueba.h"
+#include "Graficas.h"
+#include "Lienzo.h"
+
+namespace {
+
+constexpr platform::TColor Fondo = 0x000000, Ejes = 0x0000FF, Rejilla = 0xFF0000, Curva = 0xFFFFFF;
+
+std::vector<int> Serie(int desde, int hasta, int paso)
+{
+    std::vector<int> v;
+    for (int i = desde; paso > 0 ? i <= hasta : i >= hasta; i += paso) v.push_back(i);
+    return v;
+}
+
+class Trazado : public ::testing::Test {
+protected:
+    void Tamano(int w, int h) { g.resize(w, h); }
+    CursorDePrueba cursor;
+    TGraphVYR g;
+};
+
+TEST_F(Trazado, LaRejillaCaeEnCadaUnidadAlrededorDeLosEjes)
+{
+    Tamano(729, 393);
+    g.NuevaFuncion(TGraphVYR::_Custom);  // empty Custom: no curve
+    g.PonEscala(20);
+    // Row 100 is on no horizontal line: the columns there are the vertical lines.
+    std::vector<int> esperadas = Serie(4, 344, 20);
+    const std::vector<int> derecha = Serie(384, 724, 20);
+    esperadas.insert(esperadas.end(), derecha.begin(), derecha.end());
+    EXPECT_EQ(ColumnasCon(g, 100, Rejilla), esperadas);
+    EXPECT_EQ(ColumnasCon(g, 100, Ejes), std::vector<int>{364});
+    std::vector<int> filas = Serie(16, 176, 20);
+    const std::vector<int> abajo = Serie(216, 376, 20);
+    filas.insert(filas.end(), abajo.begin(), abajo.end());
+    EXPECT_EQ(FilasCon(g, 100, Rejilla), filas);
+    EXPECT_EQ(FilasCon(g, 100, Ejes), std::vector<int>{196});
+    // The vertical axis covers rows 0..H-1 but for the 18 grid rows drawn across it.
+    EXPECT_EQ(FilasCon(g, 364, Ejes).size(), 393u - 18u);
+    EXPECT_EQ(Cuenta(g, Curva), 0);
+}
+
+TEST_F(Trazado, ConEscala1SoloHayFondoYEjes)
+{
+    Tamano(101, 51);
+    g.NuevaFuncion(TGraphVYR::_Custom);  // empty Custom: no curve
+    g.PonEscala(1);
+    EXPECT_EQ(Cuenta(g, Rejilla), 0);
+    EXPECT_EQ(Cuenta(g, Ejes), 101 + 51 - 1);
+    EXPECT_EQ(Cuenta(g, Fondo), 101 * 51 - (101 + 51 - 1));
+}
+
+TEST_F(Trazado, UnaFuncionPropiaVaciaNoDibujaCurvaNiInformaProgreso)
+{
+    Tamano(200, 100);
+    std::vector<double> informes;
+    QObject::connect(&g, &TGraphVYR::OnNotifyProgress, [&](double p) { informes.push_back(p); });
+    g.NuevaFuncion(TGraphVYR::_Custom);
+    EXPECT_EQ(Cuenta(g, Curva), 0);
+    EXPECT_TRUE(informes.empty());
+    EXPECT_EQ(cursor.Trazados(), 1);
+}
+
+TEST_F(Trazado, LaRaizEmpiezaEnElCentro)
+{
+    Tamano(200, 100);
+    g.NuevaFuncion(TGraphVYR::_Sqrt);
+    for (int x = 0; x < 100; ++x) ASSERT_TRUE(FilasCon(g, x, Curva).empty()) << x;
+    const auto centro = FilasCon(g, 100, Curva);
+    ASSERT_FALSE(centro.empty());
+    EXPECT_LE(centro.front(), 50);
+    // sqrt(9) * 10 above the axis; the accumulated offset lands just short of x = 9.
+    EXPECT_EQ(FilasCon(g, 190, Curva), std::vector<int>{19});
+}
+
+TEST_F(Trazado, EnCadaPoloDeLaTangenteUnaLineaCruzaLaVista)
+{
+    Tamano(200, 100);
+    g.NuevaFuncion(TGraphVYR::_Tan);
+    // Poles at x = +-pi/2, +-3pi/2, +-5pi/2, near columns 115, 84, 147, 52, 178, 21. At
+    // each one the curve is drawn up to row 0, and the next sample, below the view, is
+    // joined to that edge point: one line crosses the whole view to row 2cy (100,
+    // clipped to 99) within the three columns before the pole.
+    for (int polo : {115, 84, 147, 52, 178, 21}) {
+        std::set<int> filas;
+        for (int x = polo - 2; x <= polo; ++x)
+            for (int y : FilasCon(g, x, Curva)) filas.insert(y);
+        EXPECT_EQ(filas.size(), 99u) << polo;
+        EXPECT_EQ(*filas.rbegin(), 99) << polo;
+    }
+    EXPECT_EQ(FilasCon(g, 100, Curva).size(), 1u);
+}
+
+TEST_F(Trazado, ElCuadradoEntraSinSegmentoDesdeElBordeYSaleConUno)
+{
+    // Visible while 20 x^2 <= 50: columns 68.4 to 131.6.
+    Tamano(200, 100);
+    g.PonEscala(20);
+    g.NuevaFuncion(TGraphVYR::_Sqr);
+    for (int x = 0; x < 200; ++x) {
+        const bool hay = !FilasCon(g, x, Curva).empty();
+        EXPECT_EQ(hay, x >= 68 && x <= 131) << x;
+    }
+    // Entering on the left at the first visible sample, just below the edge; leaving
+    // on the right with the line from column 131's anchor to the edge row 0 (its end
+    // point not drawn).
+    EXPECT_EQ(FilasCon(g, 68, Curva), std::vector<int>{0});
+    EXPECT_EQ(FilasCon(g, 131, Curva), (std::vector<int>{1, 2}));
+    EXPECT_EQ(FilasCon(g, 100, Curva), std::vector<int>{50});
+
+    g.PonGraficarCon(TGraphVYR::_Points);
+    const long puntos = Cuenta(g, Curva);
+    EXPECT_GT(puntos, 100);
+    EXPECT_LE(puntos, 317);  // at most one pixel per visible sample
+    for (int x = 0; x < 200; ++x) EXPECT_EQ(!FilasCon(g, x, Curva).empty(), x >= 68 && x <= 131) << x;
+}
+
+TEST_F(Trazado, UnPuntoFallidoAisladoNoCortaLaLinea)
+{
+    // x/x fails at exactly x = 0: with a step of one pixel a sample falls there.
+    Tamano(200, 100);
+    g.PonPrecision(TGraphVYR::O_1);
+    g.NuevaExpresion("x/x");
+    g.NuevaFuncion(TGraphVYR::_Custom);
+    EXPECT_EQ(ColumnasCon(g, 40, Curva), Serie(0, 198, 1));
+    EXPECT_EQ(Cuenta(g, Curva), 199);
+}
+
+TEST_F(Trazado, ElProgresoEmpiezaEnCeroYCambiaDeParteEntera)
+{
+    Tamano(300, 100);
+    std::vector<double> informes;
+    std::vector<platform::TColor> fondoDuranteElTrazado;
+    QObject::connect(&g, &TGraphVYR::OnNotifyProgress, [&](double p) {
+        informes.push_back(p);
+        fondoDuranteElTrazado.push_back(PixelDe(g, 1, 1));
+    });
+    g.PonBackground(0x00FF00);
+    ASSERT_GT(informes.size(), 50u);
+    EXPECT_EQ(informes.front(), 0);
+    for (std::size_t i = 1; i < informes.size(); ++i) EXPECT_GT(std::trunc(informes[i]), std::trunc(informes[i - 1]));
+    EXPECT_GE(informes.back(), 100);
+    EXPECT_LT(informes.back(), 101);
+    // Every report comes before the new frame reaches the control.
+    for (platform::TColor c : fondoDuranteElTrazado) EXPECT_NE(c, 0x00FF00u);
+    EXPECT_EQ(PixelDe(g, 1, 1), 0x00FF00u);
+
+    informes.clear();
+    g.setWithProgress(false);
+    g.PonPoints(0x123456);
+    EXPECT_TRUE(informes.empty());
+}
+
+TEST_F(Trazado, CasosExtremosDibujanSinFallar)
+{
+    struct Caso {
+        int w, h, escala;
+        TGraphVYR::Tprecision precision;
+        TGraphVYR::TfuncionesVarias funcion;
+    };
+    const Caso casos[] = {
+        {729, 393, 500, TGraphVYR::O_0001, TGraphVYR::_Tan},
+        {729, 393, 1, TGraphVYR::O_0001, TGraphVYR::_Csc},
+        {1, 1, 10, TGraphVYR::O_1, TGraphVYR::_Sin},
+        {3, 1000, 250, TGraphVYR::O_1, TGraphVYR::_Exp},
+        {1000, 3, 2, TGraphVYR::O_001, TGraphVYR::_Log},
+        {50, 50, 10, TGraphVYR::O_1, TGraphVYR::_Custom},
+    };
+    g.NuevaExpresion("1/0+x");  // fails everywhere
+    for (const Caso& c : casos) {
+        Tamano(c.w, c.h);
+        g.PonEscala(static_cast<TGraphVYR::TEscala>(c.escala));
+        g.PonPrecision(c.precision);
+        cursor.Olvida();
+        g.NuevaFuncion(c.funcion);
+        EXPECT_EQ(cursor.cambios, (std::vector<platform::TCursor>{platform::crHourGlass, platform::crDefault}));
+    }
+}
+
+TEST_F(Trazado, ElMarcoCompuestoSeMuestraSinTrazarOtraVez)
+{
+    Tamano(120, 80);
+    g.show();
+    QApplication::processEvents();
+    cursor.Olvida();
+    g.PonBackground(0x00FF00);
+    QApplication::processEvents();
+    EXPECT_EQ(cursor.Trazados(), 1);  // the setter's plot; its paint only presents it
+    const QImage visto = g.grab().toImage();
+    EXPECT_EQ(visto.pixel(1, 1), 0xFF00FF00u);
+    EXPECT_EQ(cursor.Trazados(), 2);  // grab asks for a paint with no new frame: the control redraws
+
+    // A paint request with no new frame redraws.
+    cursor.Olvida();
+    g.repaint();
+    EXPECT_EQ(cursor.Trazados(), 1);
+}
+
+} // namespace
