@@ -1,0 +1,93 @@
+// Plotting speed: a full plot at the finest increment on a 729 x 393 control (364,500
+// samples) against the bare cost of the same 364,500 point evaluations, for a
+// built-in function and a custom expression. Also counts what a plot allocates.
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "ContadorMemoria.h"
+#include "Graficas.h"
+#include "InformeRazones.h"
+
+namespace {
+
+constexpr int Ancho = 729, Alto = 393;
+
+void Prepara(TGraphVYR& g, bool propia)
+{
+    g.resize(Ancho, Alto);
+    g.PonPrecision(TGraphVYR::O_0001);
+    if (propia) {
+        g.NuevaExpresion("sin(x)*x");
+        g.NuevaFuncion(TGraphVYR::_Custom);
+    } else {
+        g.NuevaFuncion(TGraphVYR::_Sin);
+    }
+}
+
+void Trazado(benchmark::State& state, bool propia)
+{
+    TGraphVYR g;
+    Prepara(g, propia);
+    std::size_t asignaciones = 0, bytes = 0;
+    for (auto _ : state) {
+        const std::size_t a = bench::Asignaciones(), b = bench::BytesAsignados();
+        g.MuestraGrafica();
+        asignaciones += bench::Asignaciones() - a;
+        bytes += bench::BytesAsignados() - b;
+    }
+    const double muestras = Ancho / (0.0001 * 10);
+    state.counters["items"] = muestras;
+    state.counters["allocs/item"] = static_cast<double>(asignaciones) / (muestras * state.iterations());
+    state.counters["allocs/plot"] = static_cast<double>(asignaciones) / state.iterations();
+    state.counters["bytes/plot"] = static_cast<double>(bytes) / state.iterations();
+}
+
+// The same samples as a plot takes (the offset accumulated by repeated addition),
+// evaluated and nothing else.
+void Evaluaciones(benchmark::State& state, bool propia)
+{
+    TGraphVYR g;
+    Prepara(g, propia);
+    const double s = g.Scale(), p = g.Incremento() * s;
+    const int cx = Ancho / 2;
+    std::size_t asignaciones = 0;
+    long muestras = 0;
+    for (auto _ : state) {
+        const std::size_t a = bench::Asignaciones();
+        double suma = 0;
+        muestras = 0;
+        for (double u = -cx; cx + u < Ancho; u = u + p, ++muestras) {
+            g.PonErrorPunto(false);
+            suma += static_cast<double>(g.Evalua(static_cast<long double>(u) / s));
+        }
+        benchmark::DoNotOptimize(suma);
+        asignaciones += bench::Asignaciones() - a;
+    }
+    state.counters["items"] = static_cast<double>(muestras);
+    state.counters["allocs/item"] = static_cast<double>(asignaciones) / (static_cast<double>(muestras) * state.iterations());
+}
+
+std::string ContraEvaluaciones(const std::string& v) { return v == "plot" ? "bare_evalua" : ""; }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (bool propia : {false, true}) {
+        const std::string grupo = propia ? "custom sin(x)*x" : "_Sin";
+        benchmark::RegisterBenchmark((grupo + "/plot").c_str(), [propia](benchmark::State& s) { Trazado(s, propia); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((grupo + "/bare_evalua").c_str(),
+                                     [propia](benchmark::State& s) { Evaluaciones(s, propia); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    bench::InformeRazones informe({{"vs bare evalua", ContraEvaluaciones}});
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    benchmark::Shutdown();
+}
