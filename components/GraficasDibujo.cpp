@@ -1,5 +1,6 @@
 // TGraphVYR: the rendering of a whole plot.
 
+#include <algorithm>
 #include <cmath>
 
 #include <QMetaMethod>
@@ -66,6 +67,10 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
         const double factor = 100.0 / W;
         double ultimo = 0;
 
+        // Many samples share a pixel column and end on the same row: their lines are the
+        // same line, drawn once. Redrawing it would set the same pixels to the same colour.
+        int ultimaLinea[4] = {-1, -1, -1, -1};
+
         const bool progreso = FWithProgress && isSignalConnected(QMetaMethod::fromSignal(&TGraphVYR::OnNotifyProgress));
         if (progreso) emit OnNotifyProgress(0);
 
@@ -97,8 +102,12 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
                 } else {
                     const int columna = Trunc(X);
                     if (hayAncla) {
-                        c.MoveTo(Trunc(anclaX), Trunc(anclaY));
-                        c.LineTo(columna, Trunc(Y));
+                        const int linea[4] = {Trunc(anclaX), Trunc(anclaY), columna, Trunc(Y)};
+                        if (!std::equal(linea, linea + 4, ultimaLinea)) {
+                            c.MoveTo(linea[0], linea[1]);
+                            c.LineTo(linea[2], linea[3]);
+                            std::copy(linea, linea + 4, ultimaLinea);
+                        }
                     }
                     if (columna != anclaColumna) {
                         hayAncla = true;
