@@ -1,6 +1,7 @@
-// Plotting speed: a full plot at the finest increment on a 729 x 393 control (364,500
-// samples) against the bare cost of the same 364,500 point evaluations, for a
-// built-in function and a custom expression. Also counts what a plot allocates.
+// Plotting speed: a full plot at the finest increment and scale 20 on a 729 x 393
+// control (364,500 samples) against the bare cost of the same 364,500 point
+// evaluations, for a built-in function and a custom expression. Also counts what a
+// plot allocates.
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@ constexpr int Ancho = 729, Alto = 393;
 void Prepara(TGraphVYR& g, bool propia)
 {
     g.resize(Ancho, Alto);
+    g.PonEscala(20);
     g.PonPrecision(TGraphVYR::O_0001);
     if (propia) {
         g.NuevaExpresion("sin(x)*x");
@@ -38,7 +40,7 @@ void Trazado(benchmark::State& state, bool propia)
         asignaciones += bench::Asignaciones() - a;
         bytes += bench::BytesAsignados() - b;
     }
-    const double muestras = Ancho / (0.0001 * 10);
+    const double muestras = Ancho / (0.0001 * 20);
     state.counters["items"] = muestras;
     state.counters["allocs/item"] = static_cast<double>(asignaciones) / (muestras * state.iterations());
     state.counters["allocs/plot"] = static_cast<double>(asignaciones) / state.iterations();
