@@ -4,6 +4,7 @@
 // At run time it reports through its signals; inside the form designer through
 // message boxes. It computes in long double.
 
+#include <QRect>
 #include <QString>
 
 #include "Componente.h"
@@ -64,6 +65,11 @@ public:
     void setWithRadians(bool value) { CambiaRadianes(value); }
     double resultDouble() const { return static_cast<double>(F_Result); }
 
+    // A form description places every part, non-visual ones too: the evaluator keeps
+    // the position it was given in the designer and nothing else.
+    QRect geometry() const { return FPosicion; }
+    void setGeometry(const QRect& posicion) { FPosicion = posicion; }
+
 signals:
     void OnErrorSyntax(QObject* sender);
     void OnErrorExecute(QObject* sender);
@@ -75,4 +81,5 @@ private:
     long double F_Result = 0;
     bool F_ErrorSyntax = false;
     bool F_ErrorExecute = false;
+    QRect FPosicion;
 };

@@ -1,6 +1,7 @@
 #include "Dialogos.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -57,6 +58,15 @@ int ManejadorDialogos::MessageDlg(const QString& mensaje, TMsgDlgType tipo, TMsg
     for (const Boton& b : tabla)
         if (pulsado == b.qt) return b.resultado;
     return mrCancel;
+}
+
+bool ManejadorDialogos::EligeColor(QColor& color)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+    const QColor elegido = QColorDialog::getColor(color, QApplication::activeWindow());
+    if (!elegido.isValid()) return false;
+    color = elegido;
+    return true;
 }
 
 void PonManejadorDialogos(ManejadorDialogos* manejador)

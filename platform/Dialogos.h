@@ -3,6 +3,7 @@
 // go through one replaceable hook: the default shows Qt dialogs, a test or a host
 // installs its own to answer them and record what was shown.
 
+#include <QColor>
 #include <QString>
 
 namespace platform {
@@ -19,6 +20,9 @@ public:
     virtual ~ManejadorDialogos() = default;
     // A modal message box; returns the modal result of the button pressed.
     virtual int MessageDlg(const QString& mensaje, TMsgDlgType tipo, TMsgDlgButtons botones);
+    // The colour dialog, opening with `color`; true and the chosen colour in `color`
+    // when confirmed, false (and `color` unchanged) when cancelled.
+    virtual bool EligeColor(QColor& color);
 };
 
 // The hook in use; nullptr restores the Qt dialogs. The caller keeps ownership.

@@ -1,0 +1,168 @@
+#include "frmMathVYRDemo.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <cmath>
+
+#include "Dialogos.h"
+#include "FormatoNumero.h"
+
+namespace {
+
+// cboFuncion lists the functions alphabetically; this is the function of each item.
+constexpr TGraphVYR::TfuncionesVarias FuncionDeElemento[] = {
+    TGraphVYR::_Abs, TGraphVYR::_Acs,    TGraphVYR::_Asn, TGraphVYR::_Atn,  TGraphVYR::_Cos,
+    TGraphVYR::_Cosh, TGraphVYR::_Cot,   TGraphVYR::_Csc, TGraphVYR::_Custom, TGraphVYR::_Exp,
+    TGraphVYR::_Log, TGraphVYR::_Neg,    TGraphVYR::_Sec, TGraphVYR::_Sin,  TGraphVYR::_Sinh,
+    TGraphVYR::_Sqr, TGraphVYR::_Sqrt,   TGraphVYR::_Tan, TGraphVYR::_Tanh};
+constexpr int ElementoCustom = 8;
+
+} // namespace
+
+TfrmDemo::TfrmDemo(QWidget* parent) : QWidget(parent)
+{
+    setupUi(this);
+    // A fixed dialog frame with the system menu and minimise only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(781, 570);
+    PageControl1->setCurrentWidget(TabSheet1);
+    // Labels size themselves to their text from their stored position.
+    for (QLabel* etiqueta : findChildren<QLabel*>()) etiqueta->adjustSize();
+
+    connect(GraphVYR1, &TGraphVYR::OnError, this, &TfrmDemo::GraphVYR1Error);
+    connect(GraphVYR1, &TGraphVYR::OnNotifyXY, this, &TfrmDemo::GraphVYR1NotifyXY);
+    connect(GraphVYR1, &TGraphVYR::OnNotifyProgress, this, &TfrmDemo::GraphVYR1NotifyProgress);
+    connect(cboFuncion, &QComboBox::activated, this, &TfrmDemo::cboFuncionClick);
+    connect(cmdShow, &QPushButton::clicked, this, &TfrmDemo::cmdShowClick);
+    connect(Panel1, &TPanelColor::OnClick, this, &TfrmDemo::Panel1Click);
+    connect(Panel2, &TPanelColor::OnClick, this, &TfrmDemo::Panel2Click);
+    connect(Panel3, &TPanelColor::OnClick, this, &TfrmDemo::Panel3Click);
+    connect(Panel4, &TPanelColor::OnClick, this, &TfrmDemo::Panel4Click);
+    connect(SpinEdit1, &TSpinEdit::OnChange, this, &TfrmDemo::SpinEdit1Change);
+    connect(cboDrawWith, &QComboBox::activated, this, &TfrmDemo::cboDrawWithChange);
+    connect(cboPrecision, &QComboBox::activated, this, &TfrmDemo::cboPrecisionClick);
+    connect(chkRadians, &QCheckBox::clicked, this, &TfrmDemo::chkRadiansClick);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TfrmDemo::CheckBox1Click);
+    connect(cmdCalculate, &QPushButton::clicked, this, &TfrmDemo::cmdCalculateClick);
+    connect(EvalVYR1, &TEvalVYR::OnErrorSyntax, this, &TfrmDemo::EvalVYR1ErrorSyntax);
+    connect(EvalVYR1, &TEvalVYR::OnErrorExecute, this, &TfrmDemo::EvalVYR1ErrorExecute);
+    connect(EvalVYR1, &TEvalVYR::OnExpresionResult, this, &TfrmDemo::EvalVYR1ExpresionResult);
+    connect(chkRadians2, &QCheckBox::clicked, this, &TfrmDemo::chkRadians2Click);
+
+    FormCreate();
+}
+
+void TfrmDemo::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (FCentrado) return;
+    FCentrado = true;
+    if (const QScreen* pantalla = screen()) move(pantalla->availableGeometry().center() - rect().center());
+}
+
+void TfrmDemo::FormCreate()
+{
+    // Selecting from code fires no handler: the graph is not touched.
+    cboDrawWith->setCurrentIndex(0);
+    cboPrecision->setCurrentIndex(2);
+    cboFuncion->setCurrentIndex(13);
+}
+
+QString TfrmDemo::Numero(long double valor) const
+{
+    return platform::FormatoGeneral(valor, 15, QLocale().decimalPoint().at(0));
+}
+
+void TfrmDemo::cboFuncionClick()
+{
+    txtCustom->setEnabled(false);
+    cmdShow->setEnabled(false);
+    const int indice = cboFuncion->currentIndex();
+    if (indice < 0 || indice > 18) return;
+    GraphVYR1->NuevaFuncion(FuncionDeElemento[indice]);
+    if (indice == ElementoCustom) {
+        cmdShow->setEnabled(true);
+        txtCustom->setEnabled(true);
+        txtCustom->selectAll();
+        txtCustom->setFocus();
+    }
+}
+
+void TfrmDemo::cmdShowClick() { GraphVYR1->setCustom(txtCustom->text()); }
+
+void TfrmDemo::EligeColor(TPanelColor* muestra, void (TGraphVYR::*escritor)(const QColor&))
+{
+    dlgColor->setColor(muestra->Color());
+    if (!dlgColor->Execute()) return;
+    muestra->setColor(dlgColor->Color());
+    (GraphVYR1->*escritor)(dlgColor->Color());
+}
+
+void TfrmDemo::Panel1Click() { EligeColor(Panel1, &TGraphVYR::setBackground); }
+void TfrmDemo::Panel2Click() { EligeColor(Panel2, &TGraphVYR::setDivLines); }
+void TfrmDemo::Panel3Click() { EligeColor(Panel3, &TGraphVYR::setMiddleLines); }
+void TfrmDemo::Panel4Click() { EligeColor(Panel4, &TGraphVYR::setPoints); }
+
+void TfrmDemo::SpinEdit1Change()
+{
+    const int valor = SpinEdit1->Value();
+    if (valor >= 1 && valor <= 100) GraphVYR1->PonEscala(static_cast<TGraphVYR::TEscala>(valor));
+}
+
+void TfrmDemo::cboDrawWithChange()
+{
+    const int indice = cboDrawWith->currentIndex();
+    if (indice == 0 || indice == 1) GraphVYR1->PonGraficarCon(static_cast<TGraphVYR::TGraficarCon>(indice));
+}
+
+void TfrmDemo::cboPrecisionClick()
+{
+    const int indice = cboPrecision->currentIndex();
+    if (indice >= 0) GraphVYR1->PonPrecision(static_cast<TGraphVYR::Tprecision>(3 - indice));
+}
+
+void TfrmDemo::chkRadiansClick() { GraphVYR1->CambiaRadianes(chkRadians->isChecked()); }
+
+void TfrmDemo::CheckBox1Click()
+{
+    GraphVYR1->setWithProgress(CheckBox1->isChecked());
+    Progress->setVisible(CheckBox1->isChecked());
+}
+
+void TfrmDemo::GraphVYR1NotifyProgress(double porciento)
+{
+    // Rounded to the nearest integer, halves to the even neighbour.
+    Progress->setValue(static_cast<int>(std::nearbyint(porciento)));
+}
+
+void TfrmDemo::GraphVYR1NotifyXY(double x, double y)
+{
+    lblPosition->setText(QStringLiteral("Position: X = ") + Numero(x) + QStringLiteral(", Y = ") + Numero(y));
+    lblPosition->adjustSize();
+}
+
+void TfrmDemo::GraphVYR1Error()
+{
+    platform::MessageDlg(QStringLiteral("Error in expression"), platform::TMsgDlgType::mtInformation, platform::mbOK);
+}
+
+void TfrmDemo::cmdCalculateClick()
+{
+    EvalVYR1->set_Expresion(cboExpresion->currentText());
+    long double x = 0;
+    if (!platform::TextoANumero(txtValue->text(), QLocale().decimalPoint().at(0), x)) {
+        txtResult->setText(QStringLiteral("Error, incorrect x value"));
+        return;
+    }
+    EvalVYR1->NuevaX(x);
+}
+
+void TfrmDemo::EvalVYR1ErrorSyntax() { txtResult->setText(QStringLiteral("Error in expression")); }
+
+void TfrmDemo::EvalVYR1ErrorExecute() { txtResult->setText(QStringLiteral("Error")); }
+
+void TfrmDemo::EvalVYR1ExpresionResult(long double& valor) { txtResult->setText(Numero(valor)); }
+
+void TfrmDemo::chkRadians2Click() { EvalVYR1->CambiaRadianes(chkRadians2->isChecked()); }

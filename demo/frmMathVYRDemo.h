@@ -1,0 +1,49 @@
+#pragma once
+// The demonstration form: the first page drives a TGraphVYR, the second a TEvalVYR.
+// Its parts come from the stored form description (frmMathVYRDemo.ui) under their
+// own names; the handlers are connected after every part has been loaded, so loading
+// fires none of them.
+
+#include <QWidget>
+
+#include "ui_frmMathVYRDemo.h"
+
+class TfrmDemo : public QWidget, public Ui::TfrmDemo {
+    Q_OBJECT
+public:
+    explicit TfrmDemo(QWidget* parent = nullptr);
+
+public slots:
+    void FormCreate();
+    // First page.
+    void cboFuncionClick();
+    void cmdShowClick();
+    void Panel1Click();
+    void Panel2Click();
+    void Panel3Click();
+    void Panel4Click();
+    void SpinEdit1Change();
+    void cboDrawWithChange();
+    void cboPrecisionClick();
+    void chkRadiansClick();
+    void CheckBox1Click();
+    void GraphVYR1NotifyProgress(double porciento);
+    void GraphVYR1NotifyXY(double x, double y);
+    void GraphVYR1Error();
+    // Second page.
+    void cmdCalculateClick();
+    void EvalVYR1ErrorSyntax();
+    void EvalVYR1ErrorExecute();
+    void EvalVYR1ExpresionResult(long double& valor);
+    void chkRadians2Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    // Lets the user pick a colour for a swatch and, when confirmed, for the graph.
+    void EligeColor(TPanelColor* muestra, void (TGraphVYR::*escritor)(const QColor&));
+    QString Numero(long double valor) const;
+
+    bool FCentrado = false;
+};
