@@ -2,6 +2,7 @@
 // A dialog hook for tests: records every message box and answers it without showing
 // anything. It installs itself for its lifetime.
 
+#include <QColor>
 #include <QString>
 #include <vector>
 
@@ -24,5 +25,16 @@ public:
         return platform::mrOk;
     }
 
+    // The colour dialog: answered with `colorElegido` when set, cancelled otherwise.
+    bool EligeColor(QColor& color) override
+    {
+        coloresIniciales.push_back(color);
+        if (!colorElegido.isValid()) return false;
+        color = colorElegido;
+        return true;
+    }
+
     std::vector<CajaMostrada> cajas;
+    QColor colorElegido;
+    std::vector<QColor> coloresIniciales;
 };

@@ -1,0 +1,219 @@
+// The demonstration form, driven offscreen as a user would drive it.
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "CursorDePrueba.h"
+#include "DialogosDePrueba.h"
+#include "frmMathVYRDemo.h"
+
+namespace {
+
+class Demo : public ::testing::Test {
+protected:
+    Demo() { form.show(); }
+
+    // Picks an item of a combo box as the user does (fires `activated`).
+    static void Elige(QComboBox* combo, int indice)
+    {
+        combo->setCurrentIndex(indice);
+        emit combo->activated(indice);
+    }
+    QString Calcula(const QString& expresion, const QString& x)
+    {
+        form.cboExpresion->setEditText(expresion);
+        form.txtValue->setText(x);
+        QTest::mouseClick(form.cmdCalculate, Qt::LeftButton);
+        return form.txtResult->text();
+    }
+    void MueveRaton(QPoint p)
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(form.GraphVYR1->mapToGlobal(p)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.GraphVYR1, &e);
+    }
+
+    DialogosDePrueba dialogos;
+    CursorDePrueba cursor;
+    TfrmDemo form;
+};
+
+TEST_F(Demo, ArrancaComoSeGuardo)
+{
+    EXPECT_EQ(form.windowTitle(), "MathVYR demostration  for Quorvane Software");
+    EXPECT_EQ(form.size(), QSize(781, 570));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
+    EXPECT_EQ(form.cboFuncion->currentText(), "Sin");
+    EXPECT_EQ(form.cboDrawWith->currentText(), "Lines");
+    EXPECT_EQ(form.cboPrecision->currentText(), "0.01");
+    EXPECT_FALSE(form.txtCustom->isEnabled());
+    EXPECT_FALSE(form.cmdShow->isEnabled());
+    EXPECT_TRUE(form.Progress->isVisible());
+    EXPECT_EQ(form.GraphVYR1->geometry(), QRect(8, 24, 729, 393));
+    EXPECT_EQ(form.GraphVYR1->Scale(), 20);
+    EXPECT_EQ(form.EvalVYR1->_Expresion().str(), "x");
+    EXPECT_EQ(form.txtResult->text(), "");  // loading fired no handler
+    EXPECT_EQ(form.cboExpresion->count(), 18);
+    EXPECT_EQ(form.cboExpresion->currentText(), "");
+    EXPECT_EQ(form.txtValue->maxLength(), 10);
+    EXPECT_EQ(form.findChildren<QObject*>().size() >= 37, true);
+    for (const char* parte : {"PageControl1", "TabSheet1", "TabSheet2", "EvalVYR1", "dlgColor", "Progress",
+                              "GraphVYR1", "lblPosition", "cmdCalculate", "chkRadians2", "SpinEdit1"})
+        EXPECT_NE(form.findChild<QObject*>(parte), nullptr) << parte;
+}
+
+TEST_F(Demo, CalculaConElTextoDeXYLosErrores)
+{
+    EXPECT_EQ(Calcula("x", "2"), "2");
+    EXPECT_EQ(Calcula("x", "abc"), "Error, incorrect x value");
+    EXPECT_EQ(Calcula("(x", "2"), "Error in expression");
+    EXPECT_EQ(Calcula("(x", "abc"), "Error, incorrect x value");
+    EXPECT_EQ(Calcula("1/3", "0"), "0.333333333333333");
+    EXPECT_EQ(Calcula("x", "0.00001"), "1E-5");
+    EXPECT_EQ(Calcula("Log(x)", "-1"), "Error");
+    EXPECT_EQ(Calcula("x", "inf"), "Error, incorrect x value");
+    EXPECT_EQ(Calcula("x", "nan"), "Error, incorrect x value");
+    EXPECT_EQ(Calcula("x", ""), "Error, incorrect x value");
+    EXPECT_EQ(Calcula("Sqr(x)", "-1.5"), "2.25");
+    EXPECT_EQ(Calcula("x*1000000", "1E10"), "1E16");
+}
+
+TEST_F(Demo, CambiarRadianesAntesDeCalcularMuestraCero)
+{
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    QTest::mouseClick(form.chkRadians2, Qt::LeftButton);
+    EXPECT_FALSE(form.EvalVYR1->WithRadians());
+    EXPECT_EQ(form.txtResult->text(), "0");
+}
+
+TEST_F(Demo, CadaElementoEligeSuFuncion)
+{
+    const TGraphVYR::TfuncionesVarias esperadas[] = {
+        TGraphVYR::_Abs, TGraphVYR::_Acs, TGraphVYR::_Asn, TGraphVYR::_Atn, TGraphVYR::_Cos, TGraphVYR::_Cosh,
+        TGraphVYR::_Cot, TGraphVYR::_Csc, TGraphVYR::_Custom, TGraphVYR::_Exp, TGraphVYR::_Log, TGraphVYR::_Neg,
+        TGraphVYR::_Sec, TGraphVYR::_Sin, TGraphVYR::_Sinh, TGraphVYR::_Sqr, TGraphVYR::_Sqrt, TGraphVYR::_Tan,
+        TGraphVYR::_Tanh};
+    for (int i = 0; i < 19; ++i) {
+        Elige(form.cboFuncion, i);
+        EXPECT_EQ(form.GraphVYR1->_Function(), esperadas[i]) << i;
+        EXPECT_EQ(form.txtCustom->isEnabled(), i == 8) << i;
+        EXPECT_EQ(form.cmdShow->isEnabled(), i == 8) << i;
+    }
+}
+
+TEST_F(Demo, LaFuncionPropiaSeAsignaAlPulsarShow)
+{
+    Elige(form.cboFuncion, 8);
+    EXPECT_TRUE(form.GraphVYR1->Custom().empty());
+    form.txtCustom->setText("sin(x)*x");
+    EXPECT_TRUE(form.GraphVYR1->Custom().empty());  // not before Show
+    QTest::mouseClick(form.cmdShow, Qt::LeftButton);
+    EXPECT_EQ(form.GraphVYR1->Custom().str(), "sin(x)*x");
+    EXPECT_TRUE(dialogos.cajas.empty());
+
+    form.txtCustom->setText("sin(x)*");
+    QTest::mouseClick(form.cmdShow, Qt::LeftButton);
+    ASSERT_EQ(dialogos.cajas.size(), 1u);
+    EXPECT_EQ(dialogos.cajas[0].mensaje, "Error in expression");
+    EXPECT_EQ(dialogos.cajas[0].tipo, platform::TMsgDlgType::mtInformation);
+    EXPECT_TRUE(form.GraphVYR1->Custom().empty());
+
+    Elige(form.cboFuncion, 13);
+    EXPECT_FALSE(form.txtCustom->isEnabled());
+    EXPECT_EQ(form.txtCustom->text(), "sin(x)*");
+}
+
+TEST_F(Demo, LaCajaDeEscalaLeeSuTextoComoEntero)
+{
+    struct Caso {
+        const char* texto;
+        int escala;
+    };
+    const Caso casos[] = {{"3", 3}, {"0", 3}, {"150", 3}, {"20", 20}, {"2", 2}, {"", 5}, {"abc", 5}, {"100", 100}};
+    QLineEdit* edicion = form.SpinEdit1->findChild<QLineEdit*>();
+    ASSERT_NE(edicion, nullptr);
+    for (const Caso& c : casos) {
+        edicion->setText(c.texto);
+        EXPECT_EQ(form.GraphVYR1->Scale(), c.escala) << c.texto;
+    }
+    edicion->setText("20");
+    form.SpinEdit1->stepBy(1);
+    EXPECT_EQ(form.GraphVYR1->Scale(), 25);
+    edicion->setText("3");
+    form.SpinEdit1->stepBy(-1);
+    EXPECT_EQ(form.GraphVYR1->Scale(), 5);
+    edicion->setText("1000");  // at most three characters
+    EXPECT_EQ(edicion->text(), "100");
+}
+
+TEST_F(Demo, PrecisionYTrazoSiguenSusListas)
+{
+    const TGraphVYR::Tprecision precisiones[] = {TGraphVYR::O_0001, TGraphVYR::O_001, TGraphVYR::O_01, TGraphVYR::O_1};
+    for (int i = 0; i < 4; ++i) {
+        Elige(form.cboPrecision, i);
+        EXPECT_EQ(form.GraphVYR1->Precision(), precisiones[i]);
+    }
+    Elige(form.cboDrawWith, 1);
+    EXPECT_EQ(form.GraphVYR1->DrawWith(), TGraphVYR::_Points);
+    Elige(form.cboDrawWith, 0);
+    EXPECT_EQ(form.GraphVYR1->DrawWith(), TGraphVYR::_Lines);
+    QTest::mouseClick(form.chkRadians, Qt::LeftButton);
+    EXPECT_FALSE(form.GraphVYR1->WithRadians());
+}
+
+TEST_F(Demo, LosColoresSeEligenEnElDialogo)
+{
+    dialogos.colorElegido = QColor(10, 20, 30);
+    QTest::mouseClick(form.Panel1, Qt::LeftButton);
+    EXPECT_EQ(dialogos.coloresIniciales.back(), QColor(0, 0, 0));
+    EXPECT_EQ(form.Panel1->Color(), QColor(10, 20, 30));
+    EXPECT_EQ(form.GraphVYR1->Background(), platform::RGB(10, 20, 30));
+
+    dialogos.colorElegido = QColor();  // cancelled
+    const long antes = cursor.Trazados();
+    QTest::mouseClick(form.Panel4, Qt::LeftButton);
+    EXPECT_EQ(dialogos.coloresIniciales.back(), QColor(255, 255, 255));
+    EXPECT_EQ(form.Panel4->Color(), QColor(255, 255, 255));
+    EXPECT_EQ(cursor.Trazados(), antes);
+
+    dialogos.colorElegido = QColor(1, 2, 3);
+    QTest::mouseClick(form.Panel2, Qt::LeftButton);
+    QTest::mouseClick(form.Panel3, Qt::LeftButton);
+    EXPECT_EQ(form.GraphVYR1->DivLines(), platform::RGB(1, 2, 3));
+    EXPECT_EQ(form.GraphVYR1->MiddleLines(), platform::RGB(1, 2, 3));
+}
+
+TEST_F(Demo, LaBarraDeProgresoSeOcultaYSigueAlGrafico)
+{
+    form.GraphVYR1->MuestraGrafica();
+    EXPECT_EQ(form.Progress->value(), 100);
+    form.GraphVYR1NotifyProgress(42.5);
+    EXPECT_EQ(form.Progress->value(), 42);
+    form.GraphVYR1NotifyProgress(43.5);
+    EXPECT_EQ(form.Progress->value(), 44);
+
+    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+    EXPECT_FALSE(form.Progress->isVisible());
+    EXPECT_FALSE(form.GraphVYR1->WithProgress());
+    form.GraphVYR1->MuestraGrafica();
+    EXPECT_EQ(form.Progress->value(), 44);
+    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+    EXPECT_TRUE(form.Progress->isVisible());
+    EXPECT_EQ(form.Progress->value(), 44);
+}
+
+TEST_F(Demo, LaEtiquetaDaLaPosicionDelRaton)
+{
+    MueveRaton({364, 196});
+    EXPECT_EQ(form.lblPosition->text(), "Position: X = 0, Y = 0");
+    MueveRaton({365, 196});
+    EXPECT_EQ(form.lblPosition->text(), "Position: X = 0.05, Y = 0");
+    MueveRaton({0, 0});
+    EXPECT_EQ(form.lblPosition->text(), "Position: X = -18.2, Y = 9.8");
+    EXPECT_GE(form.lblPosition->width(), form.lblPosition->sizeHint().width());
+}
+
+} // namespace
