@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -67,6 +69,16 @@ bool ManejadorDialogos::EligeColor(QColor& color)
     if (!elegido.isValid()) return false;
     color = elegido;
     return true;
+}
+
+bool ManejadorDialogos::InputQuery(const QString& titulo, const QString& indicacion, QString& valor)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+    bool aceptado = false;
+    const QString texto = QInputDialog::getText(QApplication::activeWindow(), titulo, indicacion, QLineEdit::Normal,
+                                                valor, &aceptado);
+    if (aceptado) valor = texto;
+    return aceptado;
 }
 
 void PonManejadorDialogos(ManejadorDialogos* manejador)

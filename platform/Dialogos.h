@@ -23,6 +23,9 @@ public:
     // The colour dialog, opening with `color`; true and the chosen colour in `color`
     // when confirmed, false (and `color` unchanged) when cancelled.
     virtual bool EligeColor(QColor& color);
+    // The input dialog: a caption, a prompt and an edit field opening with `valor`;
+    // true and the typed text in `valor` when confirmed, false when cancelled.
+    virtual bool InputQuery(const QString& titulo, const QString& indicacion, QString& valor);
 };
 
 // The hook in use; nullptr restores the Qt dialogs. The caller keeps ownership.

@@ -34,7 +34,22 @@ public:
         return true;
     }
 
+    // The input dialog: answered with `respuesta` (or cancelled when `cancela`).
+    bool InputQuery(const QString& titulo, const QString& indicacion, QString& valor) override
+    {
+        entradas.push_back({titulo, indicacion, valor});
+        if (cancela) return false;
+        valor = respuesta;
+        return true;
+    }
+
+    struct Entrada {
+        QString titulo, indicacion, inicial;
+    };
     std::vector<CajaMostrada> cajas;
+    std::vector<Entrada> entradas;
+    QString respuesta;
+    bool cancela = false;
     QColor colorElegido;
     std::vector<QColor> coloresIniciales;
 };

@@ -1,0 +1,62 @@
+#include "MathVYR.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include "EditoresMathVYR.h"
+
+namespace MathVYR {
+
+void Registra()
+{
+    static const bool registrado = [] {
+        EvalVYR::Register();
+        Graficas::Register();
+        return true;
+    }();
+    (void)registrado;
+}
+
+QByteArray RecursoDeMapa(const QString& nombre)
+{
+    QFile archivo(QStringLiteral(":/MathVYR/%1.dib").arg(nombre));
+    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
+
+QImage MapaDePaleta(const QString& nombre)
+{
+    const QByteArray dib = RecursoDeMapa(nombre);
+    if (dib.size() < 40) return {};
+    // A stored bitmap has no file header: Qt's reader wants one in front.
+    QByteArray archivo("BM", 2);
+    const auto pon32 = [&archivo](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        archivo.append(b, 4);
+    };
+    pon32(static_cast<quint32>(14 + dib.size()));
+    pon32(0);
+    pon32(14 + 40 + 64);
+    archivo.append(dib);
+    return QImage::fromData(archivo, "BMP");
+}
+
+QString Descripcion()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QStringLiteral("MathVYR Package for Qt Designer6");
+#else
+    return QStringLiteral("MathVYR Package for Qt Designer 5");
+#endif
+}
+
+QString Version()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QStringLiteral("1.0.0.0");
+#else
+    return QString();
+#endif
+}
+
+} // namespace MathVYR
