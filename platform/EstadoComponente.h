@@ -5,6 +5,8 @@
 
 #include <QFlags>
 
+class QObject;
+
 namespace platform {
 
 enum TComponentStateFlag { csLoading = 0x1, csDesigning = 0x2 };
@@ -22,10 +24,15 @@ public:
     void SetLoading(bool valor) { FEstado.setFlag(csLoading, valor); }
 
 protected:
-    ~EstadoComponente() = default;
+    virtual ~EstadoComponente() = default;
 
 private:
     TComponentState FEstado;
 };
+
+// Sets the designer state of any component (a QObject that carries a component
+// state); false when `componente` carries none. Hosts in other modules use it, as it
+// needs no knowledge of the component's class.
+bool PonEstadoComponente(QObject* componente, bool disenando, bool cargando);
 
 } // namespace platform

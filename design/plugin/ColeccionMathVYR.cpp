@@ -1,0 +1,88 @@
+#include "ColeccionMathVYR.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QTimer>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QExtensionManager>
+
+#include "DisenadorMathVYR.h"
+#include "Diseno.h"
+#include "EstadoComponente.h"
+#include "MathVYR.h"
+#include "SustitutoEvalVYR.h"
+
+ColeccionMathVYR::ColeccionMathVYR(QObject* parent) : QObject(parent)
+{
+    MathVYR::Registra();
+    for (const auto& [pagina, clase] : platform::RegistroDiseno::Global().Componentes())
+        FComponentes.append(new ComponenteMathVYR(clase, pagina, this));
+}
+
+ComponenteMathVYR::ComponenteMathVYR(const QMetaObject* clase, QString pagina, QObject* parent)
+    : QObject(parent), FClase(clase), FPagina(std::move(pagina))
+{
+}
+
+QString ComponenteMathVYR::name() const { return QString::fromLatin1(FClase->className()); }
+
+QIcon ComponenteMathVYR::icon() const { return QIcon(QPixmap::fromImage(MathVYR::MapaDePaleta(name().toUpper()))); }
+
+QString ComponenteMathVYR::toolTip() const
+{
+    return FClase->inherits(&QWidget::staticMetaObject) ? QStringLiteral("MathVYR graph: plots y = f(x)")
+                                                        : QStringLiteral("MathVYR evaluator: evaluates an expression in x");
+}
+
+QString ComponenteMathVYR::includeFile() const
+{
+    return FClase->inherits(&QWidget::staticMetaObject) ? QStringLiteral("MathVYR/Graficas.h")
+                                                        : QStringLiteral("MathVYR/EvalVYR.h");
+}
+
+QString ComponenteMathVYR::domXml() const
+{
+    const QString clase = name();
+    const QString base = FClase->inherits(&QWidget::staticMetaObject) ? QStringLiteral("QWidget") : QStringLiteral("QWidget");
+    QString objeto = clase.mid(1) + QStringLiteral("1");
+    return QStringLiteral("<ui language=\"c++\"><widget class=\"%1\" name=\"%2\"/>"
+                          "<customwidgets><customwidget><class>%1</class><extends>%3</extends>"
+                          "</customwidget></customwidgets></ui>")
+        .arg(clase, objeto, base);
+}
+
+void ComponenteMathVYR::initialize(QDesignerFormEditorInterface* core)
+{
+    if (FCore) return;
+    FCore = core;
+    // One task-menu factory and one dialog hook for the whole package.
+    static bool instalado = false;
+    if (instalado) return;
+    instalado = true;
+    if (QExtensionManager* extensiones = core->extensionManager())
+        extensiones->registerExtensions(new FabricaTareas(extensiones), Q_TYPEID(QDesignerTaskMenuExtension));
+    static DialogosDisenador dialogos(core);
+    platform::PonManejadorDialogos(&dialogos);
+}
+
+QWidget* ComponenteMathVYR::createWidget(QWidget* parent)
+{
+    QWidget* widget = nullptr;
+    QObject* componente = nullptr;
+    if (FClase->inherits(&QWidget::staticMetaObject)) {
+        widget = qobject_cast<QWidget*>(FClase->newInstance(Q_ARG(QWidget*, parent)));
+        componente = widget;
+    } else {
+        auto* sustituto = new TEvalVYR(FClase, parent);
+        widget = sustituto;
+        componente = sustituto->Componente();
+    }
+    if (!widget || !componente) return widget;
+    // Inside Designer: in design state, and loading until the form or the drop that
+    // creates it has set its stored properties.
+    const bool disenando = isInitialized();
+    platform::PonEstadoComponente(componente, disenando, disenando);
+    if (disenando)
+        QTimer::singleShot(0, componente, [componente] { platform::PonEstadoComponente(componente, true, false); });
+    return widget;
+}

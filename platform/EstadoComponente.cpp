@@ -1,0 +1,16 @@
+#include "EstadoComponente.h"
+
+#include <QObject>
+
+namespace platform {
+
+bool PonEstadoComponente(QObject* componente, bool disenando, bool cargando)
+{
+    auto* estado = dynamic_cast<EstadoComponente*>(componente);
+    if (!estado) return false;
+    estado->SetDesigning(disenando);
+    estado->SetLoading(cargando);
+    return true;
+}
+
+} // namespace platform
