@@ -68,9 +68,9 @@ void TEvalVYR::CambiaRadianes(bool value)
 
 long double TEvalVYR::Evalua(long double x) { return EvaluaExpresion(FPosfija, x); }
 
-QString TEvalVYR::expresionTexto() const { return platform::DeCadLeer(Expresion()); }
+QByteArray TEvalVYR::expresionTexto() const { return platform::ABytes(Expresion()); }
 
-void TEvalVYR::set_Expresion(const QString& value) { NuevaExpresion(platform::ACadLeer<EvalVYR::TCadLeer>(value)); }
+void TEvalVYR::set_Expresion(const QByteArray& value) { NuevaExpresion(platform::DeBytes<EvalVYR::TCadLeer>(value)); }
 
 void TEvalVYR::About()
 {

@@ -26,7 +26,7 @@ extern const mathvyr::ConjuntoCaracteres FuncionesUnarias;
 class TEvalVYR : public platform::TComponent, protected mathvyr::MotorExpresion<long double> {
     Q_OBJECT
     // Published in this order: a stored form restores them in this order.
-    Q_PROPERTY(QString _Expresion READ expresionTexto WRITE set_Expresion)
+    Q_PROPERTY(QByteArray _Expresion READ expresionTexto WRITE set_Expresion)
     Q_PROPERTY(double x_value READ x_valueDouble WRITE setX_value)
     Q_PROPERTY(bool WithRadians READ WithRadians WRITE setWithRadians)
     Q_PROPERTY(double _Result READ resultDouble)
@@ -58,8 +58,9 @@ public:
     void About();
 
     // The same properties in the types Qt's property system, uic and Designer use.
-    QString expresionTexto() const;
-    void set_Expresion(const QString& value);
+    // The expression is 8-bit text: a QByteArray, which forms store untranslated.
+    QByteArray expresionTexto() const;
+    void set_Expresion(const QByteArray& value);
     double x_valueDouble() const { return static_cast<double>(Fx_value); }
     void setX_value(double value) { NuevaX(value); }
     void setWithRadians(bool value) { CambiaRadianes(value); }

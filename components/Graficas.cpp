@@ -107,9 +107,9 @@ void TGraphVYR::PonGraficarCon(TGraficarCon value)
     MuestraGrafica();
 }
 
-QString TGraphVYR::customTexto() const { return platform::DeCadLeer(Custom()); }
+QByteArray TGraphVYR::customTexto() const { return platform::ABytes(Custom()); }
 
-void TGraphVYR::setCustom(const QString& value) { NuevaExpresion(platform::ACadLeer<Graficas::TCadLeer>(value)); }
+void TGraphVYR::setCustom(const QByteArray& value) { NuevaExpresion(platform::DeBytes<Graficas::TCadLeer>(value)); }
 
 void TGraphVYR::MouseMove(platform::TShiftState shift, int X, int Y)
 {

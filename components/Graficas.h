@@ -53,7 +53,7 @@ public:
 private:
     // Published in this order: a stored form restores them in this order.
     Q_PROPERTY(TfuncionesVarias _Function READ _Function WRITE set_Function)
-    Q_PROPERTY(QString Custom READ customTexto WRITE setCustom)
+    Q_PROPERTY(QByteArray Custom READ customTexto WRITE setCustom)
     Q_PROPERTY(bool WithRadians READ WithRadians WRITE setWithRadians)
     Q_PROPERTY(QColor MiddleLines READ middleLinesColor WRITE setMiddleLines)
     Q_PROPERTY(QColor DivLines READ divLinesColor WRITE setDivLines)
@@ -130,8 +130,9 @@ public:
 
     // The same properties in the types Qt's property system, uic and Designer use.
     void set_Function(TfuncionesVarias value) { NuevaFuncion(value); }
-    QString customTexto() const;
-    void setCustom(const QString& value);
+    // The custom expression is 8-bit text: a QByteArray, which forms store untranslated.
+    QByteArray customTexto() const;
+    void setCustom(const QByteArray& value);
     void setWithRadians(bool value) { CambiaRadianes(value); }
     QColor middleLinesColor() const { return platform::AQColor(FMiddleLines); }
     QColor divLinesColor() const { return platform::AQColor(FDivLines); }

@@ -7,6 +7,7 @@
 
 #include "Dialogos.h"
 #include "FormatoNumero.h"
+#include "Texto8Bits.h"
 
 namespace {
 
@@ -90,7 +91,10 @@ void TfrmDemo::cboFuncionClick()
     }
 }
 
-void TfrmDemo::cmdShowClick() { GraphVYR1->setCustom(txtCustom->text()); }
+void TfrmDemo::cmdShowClick()
+{
+    GraphVYR1->NuevaExpresion(platform::ACadLeer<Graficas::TCadLeer>(txtCustom->text()));
+}
 
 void TfrmDemo::EligeColor(TPanelColor* muestra, void (TGraphVYR::*escritor)(const QColor&))
 {
@@ -150,7 +154,7 @@ void TfrmDemo::GraphVYR1Error()
 
 void TfrmDemo::cmdCalculateClick()
 {
-    EvalVYR1->set_Expresion(cboExpresion->currentText());
+    EvalVYR1->NuevaExpresion(platform::ACadLeer<EvalVYR::TCadLeer>(cboExpresion->currentText()));
     long double x = 0;
     if (!platform::TextoANumero(txtValue->text(), QLocale().decimalPoint().at(0), x)) {
         txtResult->setText(QStringLiteral("Error, incorrect x value"));

@@ -3,6 +3,7 @@
 // that has no 8-bit (Latin-1) form becomes '?', which no expression accepts: such a
 // text is refused, never turned into a different valid expression.
 
+#include <QByteArray>
 #include <QString>
 #include <string>
 
@@ -25,6 +26,19 @@ template <typename CadLeer>
 CadLeer ACadLeer(const QString& texto)
 {
     return CadLeer(A8Bits(texto.left(static_cast<int>(CadLeer::Capacidad))));
+}
+
+// The 8-bit text as bytes, and bytes as the 8-bit text (cut to its capacity).
+template <typename CadLeer>
+QByteArray ABytes(const CadLeer& texto)
+{
+    return QByteArray(texto.str().data(), static_cast<int>(texto.str().size()));
+}
+
+template <typename CadLeer>
+CadLeer DeBytes(const QByteArray& bytes)
+{
+    return CadLeer(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 template <typename CadLeer>

@@ -13,6 +13,7 @@
 
 #include "DialogosDePrueba.h"
 #include "EvalVYR.h"
+#include "Texto8Bits.h"
 
 namespace {
 
@@ -235,13 +236,18 @@ TEST_F(Evaluador, LasPropiedadesPublicadasSiguenSuOrdenYSusTipos)
 
 TEST_F(Evaluador, UnTextoQueNoCabeEnOchoBitsSeRechaza)
 {
+    // Through Qt's property system (UTF-8 bytes) and through the Latin-1 conversion
+    // ('?'): a character outside 8 bits never becomes part of a valid expression.
     e.NuevaExpresion("x+1");
-    e.set_Expresion(QString::fromUtf8("x+1\u4e00"));
+    e.setProperty("_Expresion", QString::fromUtf8("x+1\u4e00"));
     EXPECT_TRUE(e._ErrorSyntax());
-    e.set_Expresion(QString::fromUtf8("\u00ff"));
+    e.NuevaExpresion(platform::ACadLeer<EvalVYR::TCadLeer>(QString::fromUtf8("x+1\u4e00")));
     EXPECT_TRUE(e._ErrorSyntax());
-    e.set_Expresion(QStringLiteral("x+2"));
+    e.setProperty("_Expresion", QString::fromUtf8("\u00ff"));
+    EXPECT_TRUE(e._ErrorSyntax());
+    e.setProperty("_Expresion", QStringLiteral("x+2"));
     EXPECT_EQ(e._Result(), 2);
+    EXPECT_EQ(e.property("_Expresion").toByteArray(), "x+2");
 }
 
 TEST(EvaluadorSinAplicacion, EvaluaSinQApplication)

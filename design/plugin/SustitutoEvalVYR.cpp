@@ -19,8 +19,8 @@ void TEvalVYR::Escribe(const char* nombre, const QVariant& valor)
     update();
 }
 
-QString TEvalVYR::expresion() const { return Lee("_Expresion").toString(); }
-void TEvalVYR::set_Expresion(const QString& valor) { Escribe("_Expresion", valor); }
+QByteArray TEvalVYR::expresion() const { return Lee("_Expresion").toByteArray(); }
+void TEvalVYR::set_Expresion(const QByteArray& valor) { Escribe("_Expresion", valor); }
 double TEvalVYR::x_value() const { return Lee("x_value").toDouble(); }
 void TEvalVYR::setX_value(double valor) { Escribe("x_value", valor); }
 bool TEvalVYR::WithRadians() const { return Lee("WithRadians").toBool(); }

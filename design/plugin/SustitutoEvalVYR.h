@@ -11,7 +11,7 @@
 
 class TEvalVYR : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString _Expresion READ expresion WRITE set_Expresion)
+    Q_PROPERTY(QByteArray _Expresion READ expresion WRITE set_Expresion)
     Q_PROPERTY(double x_value READ x_value WRITE setX_value)
     Q_PROPERTY(bool WithRadians READ WithRadians WRITE setWithRadians)
     Q_PROPERTY(double _Result READ resultado)
@@ -24,8 +24,8 @@ public:
 
     QObject* Componente() const { return FComponente; }
 
-    QString expresion() const;
-    void set_Expresion(const QString& valor);
+    QByteArray expresion() const;
+    void set_Expresion(const QByteArray& valor);
     double x_value() const;
     void setX_value(double valor);
     bool WithRadians() const;
