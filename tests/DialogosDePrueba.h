@@ -16,8 +16,8 @@ struct CajaMostrada {
 
 class DialogosDePrueba : public platform::ManejadorDialogos {
 public:
-    DialogosDePrueba() { platform::PonManejadorDialogos(this); }
-    ~DialogosDePrueba() override { platform::PonManejadorDialogos(nullptr); }
+    DialogosDePrueba() : FAnterior(&platform::Dialogos()) { platform::PonManejadorDialogos(this); }
+    ~DialogosDePrueba() override { platform::PonManejadorDialogos(FAnterior); }
 
     int MessageDlg(const QString& mensaje, platform::TMsgDlgType tipo, platform::TMsgDlgButtons botones) override
     {
@@ -52,4 +52,7 @@ public:
     bool cancela = false;
     QColor colorElegido;
     std::vector<QColor> coloresIniciales;
+
+private:
+    platform::ManejadorDialogos* FAnterior;  // restored afterwards
 };
