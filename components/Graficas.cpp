@@ -50,37 +50,17 @@ void TGraphVYR::CambiaRadianes(bool value)
     MuestraGrafica();
 }
 
-void TGraphVYR::PonMiddleLines(platform::TColor value)
-{
-    FMiddleLines = value;
-    MuestraGrafica();
-}
-
-void TGraphVYR::PonDivLines(platform::TColor value)
-{
-    FDivLines = value;
-    MuestraGrafica();
-}
-
-void TGraphVYR::PonBackground(platform::TColor value)
-{
-    FBackground = value;
-    MuestraGrafica();
-}
-
-void TGraphVYR::PonPoints(platform::TColor value)
-{
-    FPoints = value;
-    MuestraGrafica();
-}
+void TGraphVYR::PonMiddleLines(platform::TColor value) { GuardaYMuestra(FMiddleLines, value); }
+void TGraphVYR::PonDivLines(platform::TColor value) { GuardaYMuestra(FDivLines, value); }
+void TGraphVYR::PonBackground(platform::TColor value) { GuardaYMuestra(FBackground, value); }
+void TGraphVYR::PonPoints(platform::TColor value) { GuardaYMuestra(FPoints, value); }
 
 void TGraphVYR::PonEscala(TEscala value)
 {
     // The scale divides every sample: 0 would never advance the sampling, so values
     // outside the type's range are not stored.
     if (value < EscalaMinima || value > EscalaMaxima) return;
-    FScale = value;
-    MuestraGrafica();
+    GuardaYMuestra(FScale, value);
 }
 
 void TGraphVYR::setScale(int value)
@@ -101,11 +81,7 @@ void TGraphVYR::PonPrecision(Tprecision value)
     MuestraGrafica();
 }
 
-void TGraphVYR::PonGraficarCon(TGraficarCon value)
-{
-    FDrawWith = value;
-    MuestraGrafica();
-}
+void TGraphVYR::PonGraficarCon(TGraficarCon value) { GuardaYMuestra(FDrawWith, value); }
 
 QByteArray TGraphVYR::customTexto() const { return platform::ABytes(Custom()); }
 

@@ -157,6 +157,13 @@ protected:
     void MouseMove(platform::TShiftState shift, int X, int Y) override;
 
 private:
+    // Stores a property's new value and redraws: what every plain setter does.
+    template <typename T>
+    void GuardaYMuestra(T& campo, T valor)
+    {
+        campo = valor;
+        MuestraGrafica();
+    }
     // Draws background, axes, grid and the curve with scale s, increment d and mode.
     void graficar(double s, double d, TGraficarCon modo);
 

@@ -10,16 +10,9 @@ namespace platform {
 
 namespace {
 
-QPoint PosicionDe(const QMouseEvent* e)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return e->position().toPoint();
-#else
-    return e->pos();
-#endif
-}
-
-QPoint PosicionDe(const QDropEvent* e)
+// The event's position in the control (mouse and drop events alike).
+template <typename Evento>
+QPoint PosicionDe(const Evento* e)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     return e->position().toPoint();
