@@ -6,7 +6,7 @@
 // Painting: a control composes a frame on its canvas whenever it likes (a property
 // write, say) and Qt presents it in the next paintEvent without asking the control
 // again. A paint request from the windowing system with no new frame waiting asks the
-// control to draw (Paint), as the original platform does.
+// control to draw (Paint).
 
 #include <QFlags>
 #include <QWidget>

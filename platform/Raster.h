@@ -3,7 +3,7 @@
 // QImage::Format_RGB32) and a canvas that draws on it with a pen and a brush.
 // Every operation clips to the bitmap, so no coordinate can write outside it.
 //
-// Lines follow the usual convention of the original platform: the end point is not
+// Lines follow the usual raster convention: the end point is not
 // drawn, so a line from (x, 0) to (x, H) covers rows 0 to H - 1.
 
 #include <cstdint>
@@ -66,7 +66,7 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    // New pixels are white, as a new bitmap of the original platform.
+    // New pixels are white.
     void SetSize(int ancho, int alto);
     int Width() const { return FAncho; }
     int Height() const { return FAlto; }
