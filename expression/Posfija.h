@@ -28,7 +28,6 @@ public:
         BinariaOperando = Binaria + 6,          // + 0 .. 5: top := top op slot
         OperandosBinaria = BinariaOperando + 6, // + 0 .. 5: push slot op slot2
         Unaria = OperandosBinaria + 6,          // + 0 .. 17 (letters B..S): top := f(top)
-        NumeroDeCodigos = Unaria + 18
     };
     struct Paso {
         std::uint8_t codigo;
@@ -48,7 +47,6 @@ public:
 
     // The offset of an operator character among + - * / ^ (5 for any other).
     static int IndiceOperador(char c);
-    static constexpr char Operadores[] = "+-*/^?";
 
 private:
     void Decodifica();

@@ -40,7 +40,6 @@ public:
 
     // The control's canvas: the last frame composed for it.
     const TCanvas& Canvas() const { return FLienzo.Canvas(); }
-    const TBitmap& Lienzo() const { return FLienzo; }
 
     // Starts dragging the control: OnStartDrag, the drag itself, then OnEndDrag.
     void BeginDrag();

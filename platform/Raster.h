@@ -37,9 +37,6 @@ public:
     // Copies `origen` with its top left corner at (x, y).
     void Draw(int x, int y, const TBitmap& origen);
 
-    int PenX() const { return FX; }
-    int PenY() const { return FY; }
-
 private:
     friend class TBitmap;
     explicit TCanvas(TBitmap& bitmap) : FBitmap(bitmap) {}
