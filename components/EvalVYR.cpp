@@ -2,6 +2,7 @@
 
 #include "Dialogos.h"
 #include "FormatoNumero.h"
+#include "MotorExpresion.h"
 #include "Texto8Bits.h"
 
 namespace EvalVYR {
@@ -11,66 +12,96 @@ const mathvyr::ConjuntoCaracteres FuncionesUnarias = mathvyr::LetrasDeFuncion;
 
 using platform::MessageDlg;
 using platform::TMsgDlgType;
+using Motor = mathvyr::MotorExpresion<long double>;
 
-TEvalVYR::TEvalVYR(QObject* owner) : platform::TComponent(owner)
+// The evaluator's state: its own engine instance and the published values. Kept out
+// of the class so that the engine can change without changing the class's size.
+struct TEvalVYR::Datos {
+    Motor FMotor;
+    long double Fx_value = 0;
+    long double F_Result = 0;
+    bool F_ErrorSyntax = false;
+    bool F_ErrorExecute = false;
+    QRect FPosicion;
+};
+
+TEvalVYR::TEvalVYR(QObject* owner) : platform::TComponent(owner), FDatos(std::make_unique<Datos>())
 {
     EvalVYR::CustomActual.clear();
 }
 
+TEvalVYR::~TEvalVYR() = default;
+
 void TEvalVYR::NuevaExpresion(const EvalVYR::TCadLeer& value)
 {
+    Datos& d = *FDatos;
     const EvalVYR::TCadLeer copia = value;  // the value may be CustomActual itself
-    F_ErrorSyntax = false;
-    if (Acepta(copia) != Correcta) {
-        FError = true;
-        F_ErrorSyntax = true;
+    d.F_ErrorSyntax = false;
+    if (d.FMotor.Acepta(copia) != Motor::Correcta) {
+        d.FMotor.PonError(true);
+        d.F_ErrorSyntax = true;
         if (Disenando())
             MessageDlg(QStringLiteral("Error in expresion"), TMsgDlgType::mtError, platform::mbOK);
         else
-            emit OnErrorSyntax(this);
+            Q_EMIT OnErrorSyntax(this);
         return;
     }
     EvalVYR::CustomActual = copia;
-    NuevaX(Fx_value);
+    NuevaX(d.Fx_value);
 }
 
 void TEvalVYR::NuevaX(long double value)
 {
-    Fx_value = value;
-    if (F_ErrorSyntax) return;
-    FError = false;
-    F_ErrorExecute = false;
-    const long double r = Evalua(Fx_value);
-    if (FError) {
-        F_ErrorExecute = true;
+    Datos& d = *FDatos;
+    d.Fx_value = value;
+    if (d.F_ErrorSyntax) return;
+    d.FMotor.PonError(false);
+    d.F_ErrorExecute = false;
+    const long double r = Evalua(d.Fx_value);
+    if (d.FMotor.Error()) {
+        d.F_ErrorExecute = true;
         if (Disenando())
             MessageDlg(QStringLiteral("Error upon evaluating the expresion"), TMsgDlgType::mtError,
                        platform::mbOK);
         else
-            emit OnErrorExecute(this);
+            Q_EMIT OnErrorExecute(this);
         return;
     }
-    F_Result = r;
+    d.F_Result = r;
     if (Disenando() && !Cargando()) {
         MessageDlg(QStringLiteral("Result = ") + platform::FormatoFijo(r, 8), TMsgDlgType::mtInformation,
                    platform::mbOK);
     } else {
         long double copia = r;
-        emit OnExpresionResult(copia);
+        Q_EMIT OnExpresionResult(copia);
     }
 }
 
 void TEvalVYR::CambiaRadianes(bool value)
 {
-    PonRadianes(value);
-    NuevaX(Fx_value);
+    FDatos->FMotor.PonRadianes(value);
+    NuevaX(FDatos->Fx_value);
 }
 
-long double TEvalVYR::Evalua(long double x) { return EvaluaExpresion(FPosfija, x); }
+long double TEvalVYR::Evalua(long double x) { return FDatos->FMotor.EvaluaExpresion(FDatos->FMotor.Posfija(), x); }
 
-QByteArray TEvalVYR::expresionTexto() const { return platform::ABytes(Expresion()); }
+const EvalVYR::TCadLeer& TEvalVYR::_Expresion() const { return FDatos->FMotor.Expresion(); }
+long double TEvalVYR::x_value() const { return FDatos->Fx_value; }
+bool TEvalVYR::WithRadians() const { return FDatos->FMotor.Radianes(); }
+long double TEvalVYR::_Result() const { return FDatos->F_Result; }
+bool TEvalVYR::_ErrorSyntax() const { return FDatos->F_ErrorSyntax; }
+bool TEvalVYR::_ErrorExecute() const { return FDatos->F_ErrorExecute; }
+bool TEvalVYR::_Error() const { return FDatos->FMotor.Error(); }
 
+QByteArray TEvalVYR::expresionTexto() const { return platform::ABytes(_Expresion()); }
 void TEvalVYR::set_Expresion(const QByteArray& value) { NuevaExpresion(platform::DeBytes<EvalVYR::TCadLeer>(value)); }
+double TEvalVYR::x_valueDouble() const { return static_cast<double>(FDatos->Fx_value); }
+void TEvalVYR::setX_value(double value) { NuevaX(value); }
+void TEvalVYR::setWithRadians(bool value) { CambiaRadianes(value); }
+double TEvalVYR::resultDouble() const { return static_cast<double>(FDatos->F_Result); }
+
+QRect TEvalVYR::geometry() const { return FDatos->FPosicion; }
+void TEvalVYR::setGeometry(const QRect& posicion) { FDatos->FPosicion = posicion; }
 
 void TEvalVYR::About()
 {

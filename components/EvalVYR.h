@@ -1,86 +1,148 @@
 #pragma once
-// TEvalVYR: a non-visual component that holds an expression in x, a value of x and
-// the angle unit, and evaluates the expression whenever one of the three changes.
-// At run time it reports through its signals; inside the form designer through
-// message boxes. It computes in long double.
+/// @file EvalVYR.h
+/// The evaluator component TEvalVYR and its unit's exported variables.
 
+#include <QByteArray>
 #include <QRect>
-#include <QString>
+#include <memory>
 
-#include "Componente.h"
-#include "MotorExpresion.h"
+#include <MathVYR/CadLeer.h>
+#include <MathVYR/Componente.h>
+#include <MathVYR/ConjuntoCaracteres.h>
+#include <MathVYR/mathvyr_export.h>
 
+/// The unit of the evaluator component: its text type and its unit-level variables.
 namespace EvalVYR {
 
-using TCadLeer = mathvyr::MotorExpresion<long double>::Texto;
+/// The evaluator's expression text: 8-bit text of at most 200 characters, cut on
+/// assignment. A type of its own, distinct from the graph's Graficas::TCadLeer.
+using TCadLeer = mathvyr::CadLeerDe<long double>;
 
-// The last expression accepted by any TEvalVYR; every new TEvalVYR empties it. The
-// expression editor of the designer opens with it.
-extern TCadLeer CustomActual;
+/// The last expression accepted by any TEvalVYR of the process. Every new TEvalVYR
+/// empties it; the designer's expression editor opens with it.
+MATHVYR_EXPORT extern TCadLeer CustomActual;
 
-// The letters that stand for the eighteen named functions in an encoded expression.
-extern const mathvyr::ConjuntoCaracteres FuncionesUnarias;
+/// The letters 'B' to 'S' that stand for the eighteen named functions in an encoded
+/// expression.
+MATHVYR_EXPORT extern const mathvyr::ConjuntoCaracteres FuncionesUnarias;
 
 } // namespace EvalVYR
 
-class TEvalVYR : public platform::TComponent, protected mathvyr::MotorExpresion<long double> {
+/// A non-visual component that evaluates an expression in one variable x.
+///
+/// The expression is checked and converted once, when it is written; it is evaluated
+/// in 80-bit `long double` whenever the expression, x or the angle unit changes. At
+/// run time the outcome is reported through the signals OnExpresionResult,
+/// OnErrorSyntax and OnErrorExecute; inside the form designer through message boxes.
+///
+/// **The expression language.** Decimal numbers (`2`, `0.5`, `.5`, `2.`), the
+/// variable `x`, the constant `PI`, brackets, the binary operators `+ - * / ^`, unary
+/// minus and plus, and the functions `SIN COS TAN COT SEC CSC EXP LOG ATN ASN ACS ABS
+/// NEG SQR SQRT SINH COSH TANH` (`SQR` is the square, `LOG` the natural logarithm),
+/// in upper or lower case. Precedence, from the tightest: functions and unary minus,
+/// then `^`, then `*` and `/`, then `+` and `-`. Unary minus binds tighter than `^`,
+/// so `-x^2` is `(-x)^2`; `^` is left-associative, so `2^3^2` is 64. An expression
+/// holds at most 51 operands (numbers, `x` and `PI` together) and at most 200
+/// characters.
+///
+/// **What is refused.** An empty text, a character outside the language, an operator
+/// that does not follow an operand, an operand or closing bracket followed by an
+/// opening bracket or an operand, unbalanced brackets, an expression that ends with an
+/// operator, a sign alone, more than 51 operands. A refused expression empties
+/// _Expresion, sets _ErrorSyntax and _Error and raises OnErrorSyntax.
+///
+/// **Faults.** An invalid operation (a square root or logarithm of a negative number,
+/// `0/0`), a division by zero or a result beyond the range of `long double` ends the
+/// evaluation: _Result keeps its previous value, _ErrorExecute and _Error are set and
+/// OnErrorExecute is raised. Underflow and inexact results are not faults.
+///
+/// The owner given to the constructor frees the evaluator (Qt's parent ownership):
+/// create it with `new` when it has an owner, or on the stack without one.
+class MATHVYR_EXPORT TEvalVYR : public platform::TComponent {
     Q_OBJECT
     // Published in this order: a stored form restores them in this order.
+    /// The expression in x, as 8-bit text (see set_Expresion()).
     Q_PROPERTY(QByteArray _Expresion READ expresionTexto WRITE set_Expresion)
+    /// The value of x (see NuevaX()).
     Q_PROPERTY(double x_value READ x_valueDouble WRITE setX_value)
+    /// Whether angles are in radians (true) or degrees (see CambiaRadianes()).
     Q_PROPERTY(bool WithRadians READ WithRadians WRITE setWithRadians)
+    /// The result of the last successful evaluation, read-only.
     Q_PROPERTY(double _Result READ resultDouble)
+    /// Whether the expression was refused, read-only.
     Q_PROPERTY(bool _ErrorSyntax READ _ErrorSyntax)
+    /// Whether the last evaluation met a fault, read-only.
     Q_PROPERTY(bool _ErrorExecute READ _ErrorExecute)
+    /// Whether the last evaluation failed for any reason, read-only.
     Q_PROPERTY(bool _Error READ _Error)
 
 public:
+    /// Creates an evaluator with an empty expression, x = 0 and angles in radians,
+    /// owned by `owner`. Empties EvalVYR::CustomActual.
     Q_INVOKABLE explicit TEvalVYR(QObject* owner = nullptr);
+    ~TEvalVYR() override;
 
-    // Writers. Each acts at once: a new expression is validated, converted and
-    // evaluated at the current x; a new x or angle unit is evaluated.
+    /// Writes the expression: checks, converts and evaluates it at the current x. A
+    /// refused text empties the expression and raises OnErrorSyntax; an accepted one
+    /// is copied into EvalVYR::CustomActual.
     void NuevaExpresion(const EvalVYR::TCadLeer& value);
+    /// Writes x and evaluates the expression at it, unless the expression was refused.
     void NuevaX(long double value);
+    /// Writes the angle unit (true: radians, false: degrees) and evaluates again.
     void CambiaRadianes(bool value);
 
-    const EvalVYR::TCadLeer& _Expresion() const { return Expresion(); }
-    long double x_value() const { return Fx_value; }
-    bool WithRadians() const { return Radianes(); }
-    long double _Result() const { return F_Result; }
-    bool _ErrorSyntax() const { return F_ErrorSyntax; }
-    bool _ErrorExecute() const { return F_ErrorExecute; }
-    bool _Error() const { return Error(); }
+    /// The accepted expression, as given; empty after a refusal.
+    const EvalVYR::TCadLeer& _Expresion() const;
+    /// The current value of x.
+    long double x_value() const;
+    /// True when angles are in radians, false when in degrees.
+    bool WithRadians() const;
+    /// The result of the last successful evaluation.
+    long double _Result() const;
+    /// True when the last expression written was refused.
+    bool _ErrorSyntax() const;
+    /// True when the last evaluation met an arithmetic fault.
+    bool _ErrorExecute() const;
+    /// True when the last evaluation failed.
+    bool _Error() const;
 
-    // The accepted expression at x; 0 with _Error set when the evaluation fails.
+    /// The accepted expression at `x`, without changing x_value or raising signals;
+    /// 0, with _Error set, when the evaluation fails.
     long double Evalua(long double x);
 
-    // Shows an information box that describes the component.
+    /// Shows an information box that describes the component.
     void About();
 
-    // The same properties in the types Qt's property system, uic and Designer use.
-    // The expression is 8-bit text: a QByteArray, which forms store untranslated.
+    /// The expression as Qt's property system, uic and Qt Designer hold it: 8-bit
+    /// text as a QByteArray, which forms store untranslated.
     QByteArray expresionTexto() const;
+    /// Writes the expression given as 8-bit text, as NuevaExpresion() does.
     void set_Expresion(const QByteArray& value);
-    double x_valueDouble() const { return static_cast<double>(Fx_value); }
-    void setX_value(double value) { NuevaX(value); }
-    void setWithRadians(bool value) { CambiaRadianes(value); }
-    double resultDouble() const { return static_cast<double>(F_Result); }
+    /// x as a double, for Qt's property system.
+    double x_valueDouble() const;
+    /// Writes x, as NuevaX() does.
+    void setX_value(double value);
+    /// Writes the angle unit, as CambiaRadianes() does.
+    void setWithRadians(bool value);
+    /// The result as a double, for Qt's property system.
+    double resultDouble() const;
 
-    // A form description places every part, non-visual ones too: the evaluator keeps
-    // the position it was given in the designer and nothing else.
-    QRect geometry() const { return FPosicion; }
-    void setGeometry(const QRect& posicion) { FPosicion = posicion; }
+    /// The position the evaluator was given in a form designer. It has no area of its
+    /// own; the position only travels with the form.
+    QRect geometry() const;
+    /// Keeps the design position that a compiled form gives the evaluator.
+    void setGeometry(const QRect& posicion);
 
-signals:
+Q_SIGNALS:
+    /// The expression written was refused.
     void OnErrorSyntax(QObject* sender);
+    /// An evaluation met an arithmetic fault.
     void OnErrorExecute(QObject* sender);
-    // Receives a copy of the result: what a handler writes into it is discarded.
+    /// An evaluation succeeded with the value `x`. The handler receives a copy of the
+    /// result: what it writes into `x` is discarded.
     void OnExpresionResult(long double& x);
 
 private:
-    long double Fx_value = 0;
-    long double F_Result = 0;
-    bool F_ErrorSyntax = false;
-    bool F_ErrorExecute = false;
-    QRect FPosicion;
+    struct Datos;
+    std::unique_ptr<Datos> FDatos;
 };

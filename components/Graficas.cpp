@@ -3,6 +3,7 @@
 #include "Graficas.h"
 
 #include "Dialogos.h"
+#include "GraficasDatos.h"
 #include "Texto8Bits.h"
 
 namespace Graficas {
@@ -21,11 +22,25 @@ void About()
 
 } // namespace Graficas
 
-TGraphVYR::TGraphVYR(QWidget* parent) : platform::TGraphicControl(parent)
+namespace {
+
+// Stores a property's new value and redraws: what every plain setter does.
+template <typename T>
+void GuardaYMuestra(TGraphVYR& grafica, T& campo, T valor)
+{
+    campo = valor;
+    grafica.MuestraGrafica();
+}
+
+} // namespace
+
+TGraphVYR::TGraphVYR(QWidget* parent) : platform::TGraphicControl(parent), FDatos(std::make_unique<Datos>())
 {
     Graficas::CustomActual.clear();
     if (parentWidget()) SetParent(parentWidget());
 }
+
+TGraphVYR::~TGraphVYR() = default;
 
 void TGraphVYR::SetParent(QWidget* padre)
 {
@@ -33,7 +48,7 @@ void TGraphVYR::SetParent(QWidget* padre)
     if (Width() == 0 || Height() == 0) resize(200, 200);
 }
 
-void TGraphVYR::MuestraGrafica() { graficar(static_cast<double>(FScale), FIncremento, FDrawWith); }
+void TGraphVYR::MuestraGrafica() { graficar(static_cast<double>(FDatos->FScale), FDatos->FIncremento, FDatos->FDrawWith); }
 
 void TGraphVYR::paint()
 {
@@ -46,21 +61,21 @@ void TGraphVYR::Paint() { paint(); }
 void TGraphVYR::CambiaRadianes(bool value)
 {
     if (value == WithRadians()) return;
-    PonRadianes(value);
+    FDatos->FMotor.PonRadianes(value);
     MuestraGrafica();
 }
 
-void TGraphVYR::PonMiddleLines(platform::TColor value) { GuardaYMuestra(FMiddleLines, value); }
-void TGraphVYR::PonDivLines(platform::TColor value) { GuardaYMuestra(FDivLines, value); }
-void TGraphVYR::PonBackground(platform::TColor value) { GuardaYMuestra(FBackground, value); }
-void TGraphVYR::PonPoints(platform::TColor value) { GuardaYMuestra(FPoints, value); }
+void TGraphVYR::PonMiddleLines(platform::TColor value) { GuardaYMuestra(*this, FDatos->FMiddleLines, value); }
+void TGraphVYR::PonDivLines(platform::TColor value) { GuardaYMuestra(*this, FDatos->FDivLines, value); }
+void TGraphVYR::PonBackground(platform::TColor value) { GuardaYMuestra(*this, FDatos->FBackground, value); }
+void TGraphVYR::PonPoints(platform::TColor value) { GuardaYMuestra(*this, FDatos->FPoints, value); }
 
 void TGraphVYR::PonEscala(TEscala value)
 {
     // The scale divides every sample: 0 would never advance the sampling, so values
     // outside the type's range are not stored.
     if (value < EscalaMinima || value > EscalaMaxima) return;
-    GuardaYMuestra(FScale, value);
+    GuardaYMuestra(*this, FDatos->FScale, value);
 }
 
 void TGraphVYR::setScale(int value)
@@ -71,17 +86,18 @@ void TGraphVYR::setScale(int value)
 
 void TGraphVYR::PonPrecision(Tprecision value)
 {
-    FPrecision = value;
+    Datos& d = *FDatos;
+    d.FPrecision = value;
     switch (value) {
-    case O_1: FIncremento = 0.1; break;
-    case O_01: FIncremento = 0.01; break;
-    case O_001: FIncremento = 0.001; break;
-    case O_0001: FIncremento = 0.0001; break;
+    case O_1: d.FIncremento = 0.1; break;
+    case O_01: d.FIncremento = 0.01; break;
+    case O_001: d.FIncremento = 0.001; break;
+    case O_0001: d.FIncremento = 0.0001; break;
     }
     MuestraGrafica();
 }
 
-void TGraphVYR::PonGraficarCon(TGraficarCon value) { GuardaYMuestra(FDrawWith, value); }
+void TGraphVYR::PonGraficarCon(TGraficarCon value) { GuardaYMuestra(*this, FDatos->FDrawWith, value); }
 
 QByteArray TGraphVYR::customTexto() const { return platform::ABytes(Custom()); }
 
@@ -91,5 +107,34 @@ void TGraphVYR::MouseMove(platform::TShiftState shift, int X, int Y)
 {
     platform::TGraphicControl::MouseMove(shift, X, Y);
     const int cx = Width() / 2, cy = Height() / 2;
-    emit OnNotifyXY(static_cast<double>(X - cx) / FScale, static_cast<double>(cy - Y) / FScale);
+    Q_EMIT OnNotifyXY(static_cast<double>(X - cx) / FDatos->FScale, static_cast<double>(cy - Y) / FDatos->FScale);
 }
+
+TGraphVYR::TfuncionesVarias TGraphVYR::_Function() const { return FDatos->F_Function; }
+const Graficas::TCadLeer& TGraphVYR::Custom() const { return FDatos->FMotor.Expresion(); }
+bool TGraphVYR::WithRadians() const { return FDatos->FMotor.Radianes(); }
+platform::TColor TGraphVYR::MiddleLines() const { return FDatos->FMiddleLines; }
+platform::TColor TGraphVYR::DivLines() const { return FDatos->FDivLines; }
+platform::TColor TGraphVYR::Background() const { return FDatos->FBackground; }
+platform::TColor TGraphVYR::Points() const { return FDatos->FPoints; }
+TGraphVYR::TEscala TGraphVYR::Scale() const { return FDatos->FScale; }
+TGraphVYR::Tprecision TGraphVYR::Precision() const { return FDatos->FPrecision; }
+TGraphVYR::TGraficarCon TGraphVYR::DrawWith() const { return FDatos->FDrawWith; }
+bool TGraphVYR::WithProgress() const { return FDatos->FWithProgress; }
+void TGraphVYR::setWithProgress(bool value) { FDatos->FWithProgress = value; }
+double TGraphVYR::Incremento() const { return FDatos->FIncremento; }
+bool TGraphVYR::ErrorPunto() const { return FDatos->FMotor.Error(); }
+void TGraphVYR::PonErrorPunto(bool value) { FDatos->FMotor.PonError(value); }
+
+void TGraphVYR::set_Function(TfuncionesVarias value) { NuevaFuncion(value); }
+void TGraphVYR::setWithRadians(bool value) { CambiaRadianes(value); }
+QColor TGraphVYR::middleLinesColor() const { return platform::AQColor(FDatos->FMiddleLines); }
+QColor TGraphVYR::divLinesColor() const { return platform::AQColor(FDatos->FDivLines); }
+QColor TGraphVYR::backgroundColor() const { return platform::AQColor(FDatos->FBackground); }
+QColor TGraphVYR::pointsColor() const { return platform::AQColor(FDatos->FPoints); }
+void TGraphVYR::setMiddleLines(const QColor& value) { PonMiddleLines(platform::DeQColor(value)); }
+void TGraphVYR::setDivLines(const QColor& value) { PonDivLines(platform::DeQColor(value)); }
+void TGraphVYR::setBackground(const QColor& value) { PonBackground(platform::DeQColor(value)); }
+void TGraphVYR::setPoints(const QColor& value) { PonPoints(platform::DeQColor(value)); }
+void TGraphVYR::setPrecision(Tprecision value) { PonPrecision(value); }
+void TGraphVYR::setDrawWith(TGraficarCon value) { PonGraficarCon(value); }

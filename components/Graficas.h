@@ -1,53 +1,104 @@
 #pragma once
-// TGraphVYR: a windowless control that plots y = f(x) over its whole area on a
-// cartesian grid centred in the control. f is one of eighteen built-in functions or a
-// custom expression in x, evaluated by the control's own double-precision engine.
-// Every write of a property that changes the picture, and every paint request,
-// samples the function again and redraws the whole picture at once.
+/// @file Graficas.h
+/// The graph control TGraphVYR and its unit's exported variables and procedure.
 
+#include <QByteArray>
 #include <QColor>
-#include <QString>
 #include <cstdint>
+#include <memory>
 
-#include "Color.h"
-#include "ControlGrafico.h"
-#include "MotorExpresion.h"
+#include <MathVYR/CadLeer.h>
+#include <MathVYR/Color.h>
+#include <MathVYR/ConjuntoCaracteres.h>
+#include <MathVYR/ControlGrafico.h>
+#include <MathVYR/mathvyr_export.h>
 
+/// The unit of the graph control: its text type, its unit-level variables and About.
 namespace Graficas {
 
-using TCadLeer = mathvyr::MotorExpresion<double>::Texto;
+/// The graph's custom expression text: 8-bit text of at most 200 characters, cut on
+/// assignment. A type of its own, distinct from the evaluator's EvalVYR::TCadLeer.
+using TCadLeer = mathvyr::CadLeerDe<double>;
 
-// The last Custom text accepted by any TGraphVYR; every new TGraphVYR empties it. The
-// Custom editor of the designer opens with it.
-extern TCadLeer CustomActual;
+/// The last Custom text accepted by any TGraphVYR of the process. Every new TGraphVYR
+/// empties it; the designer's Custom editor opens with it.
+MATHVYR_EXPORT extern TCadLeer CustomActual;
 
-// The letters that stand for the eighteen named functions in an encoded expression.
-extern const mathvyr::ConjuntoCaracteres FuncionesUnarias;
+/// The letters 'B' to 'S' that stand for the eighteen named functions in an encoded
+/// expression.
+MATHVYR_EXPORT extern const mathvyr::ConjuntoCaracteres FuncionesUnarias;
 
-// Shows an information box that describes the graph component.
-void About();
+/// Shows an information box that describes the graph component.
+MATHVYR_EXPORT void About();
 
 } // namespace Graficas
 
-class TGraphVYR : public platform::TGraphicControl, protected mathvyr::MotorExpresion<double> {
+/// A windowless control that plots y = f(x) over its whole area.
+///
+/// The origin lies at the centre of the control, x grows to the right and y upwards,
+/// and one graph unit is Scale pixels on both axes. The two axes are drawn in
+/// DivLines, the grid lines at whole units in MiddleLines, the curve in Points on a
+/// Background. f is one of eighteen built-in functions, computed in `long double`, or
+/// a custom expression in x (the language of TEvalVYR), computed by the control's own
+/// `double` engine. The function is sampled once per increment of x that Precision
+/// gives, and the samples are joined by lines or drawn as single points (DrawWith).
+///
+/// The control keeps no picture of its own making: every write of a property that
+/// changes the picture, and every paint request, samples the function again and
+/// redraws the whole plot, synchronously. A sample that fails (an invalid operation, a
+/// division by zero, a value beyond the range of `double`) is not drawn. The control
+/// reports the mouse position in graph units (OnNotifyXY) and the progress of a plot
+/// (OnNotifyProgress). Given a parent while it is 0 wide or high, it becomes 200 x 200.
+class MATHVYR_EXPORT TGraphVYR : public platform::TGraphicControl {
     Q_OBJECT
 public:
-    // Pixels per graph unit, 1 to 500.
+    /// Pixels per graph unit, 1 to 500.
     using TEscala = std::uint16_t;
+    /// The smallest scale.
     static constexpr TEscala EscalaMinima = 1;
+    /// The largest scale.
     static constexpr TEscala EscalaMaxima = 500;
 
-    enum Tprecision { O_1, O_01, O_001, O_0001 };
+    /// The sampling increment of x in graph units.
+    enum Tprecision {
+        O_1,    ///< 0.1
+        O_01,   ///< 0.01
+        O_001,  ///< 0.001
+        O_0001  ///< 0.0001
+    };
     Q_ENUM(Tprecision)
-    enum TGraficarCon { _Lines, _Points };
+    /// How the samples are drawn.
+    enum TGraficarCon {
+        _Lines,  ///< each sample joined to the one before by a line
+        _Points  ///< each sample as one pixel
+    };
     Q_ENUM(TGraficarCon)
+    /// The plotted function: a built-in one (in radians or degrees, see WithRadians),
+    /// or _Custom, the expression of the Custom property.
     enum TfuncionesVarias {
-        _Sin, _Cos, _Tan, _Cot, _Sec, _Csc, _Custom, _Exp, _Log, _Atn,
-        _Asn, _Acs, _Abs, _Neg, _Sqr, _Sqrt, _Sinh, _Cosh, _Tanh
+        _Sin,     ///< sine
+        _Cos,     ///< cosine
+        _Tan,     ///< tangent
+        _Cot,     ///< cotangent
+        _Sec,     ///< secant
+        _Csc,     ///< cosecant
+        _Custom,  ///< the Custom expression
+        _Exp,     ///< exponential
+        _Log,     ///< natural logarithm
+        _Atn,     ///< arc tangent
+        _Asn,     ///< arc sine
+        _Acs,     ///< arc cosine
+        _Abs,     ///< absolute value
+        _Neg,     ///< negation
+        _Sqr,     ///< square
+        _Sqrt,    ///< square root
+        _Sinh,    ///< hyperbolic sine
+        _Cosh,    ///< hyperbolic cosine
+        _Tanh     ///< hyperbolic tangent
     };
     Q_ENUM(TfuncionesVarias)
 
-    // The bound point function: a value of x in, the function's value out.
+    /// The bound point function: a value of x in, the function's value out.
     using TFuncionGrafica = long double (TGraphVYR::*)(long double x);
 
 private:
@@ -66,48 +117,79 @@ private:
     Q_PROPERTY(bool WithProgress READ WithProgress WRITE setWithProgress)
 
 public:
+    /// Creates a graph of sin x at Scale 10, Precision O_01, in radians, with lines, a
+    /// blue grid, red axes, a white curve on black and progress reports on. It starts
+    /// 0 x 0 and draws nothing until it has a size. Empties Graficas::CustomActual.
     Q_INVOKABLE explicit TGraphVYR(QWidget* parent = nullptr);
+    ~TGraphVYR() override;
 
-    // Writers. Each one redraws at once, except where noted.
+    /// Writes _Function: binds the point function and redraws.
     void NuevaFuncion(TfuncionesVarias value);
-    void NuevaExpresion(const Graficas::TCadLeer& value);  // redraws only while _Function is _Custom
-    void CambiaRadianes(bool value);                         // redraws only when the value changes
+    /// Writes Custom: checks and converts the expression. A refused text empties
+    /// Custom and raises OnError; an accepted one is copied into
+    /// Graficas::CustomActual. Redraws only while _Function is _Custom.
+    void NuevaExpresion(const Graficas::TCadLeer& value);
+    /// Writes WithRadians (true: radians, false: degrees); redraws only when it changes.
+    void CambiaRadianes(bool value);
+    /// Writes the colour of the grid lines and redraws.
     void PonMiddleLines(platform::TColor value);
+    /// Writes the colour of the two axes and redraws.
     void PonDivLines(platform::TColor value);
+    /// Writes the background colour and redraws.
     void PonBackground(platform::TColor value);
+    /// Writes the colour of the curve and redraws.
     void PonPoints(platform::TColor value);
-    void PonEscala(TEscala value);  // a value outside 1..500 is ignored
+    /// Writes the scale and redraws; a value outside 1..500 is ignored.
+    void PonEscala(TEscala value);
+    /// Writes the precision (and with it Incremento()) and redraws.
     void PonPrecision(Tprecision value);
+    /// Writes the drawing style and redraws.
     void PonGraficarCon(TGraficarCon value);
 
-    TfuncionesVarias _Function() const { return F_Function; }
-    const Graficas::TCadLeer& Custom() const { return Expresion(); }
-    bool WithRadians() const { return Radianes(); }
-    platform::TColor MiddleLines() const { return FMiddleLines; }
-    platform::TColor DivLines() const { return FDivLines; }
-    platform::TColor Background() const { return FBackground; }
-    platform::TColor Points() const { return FPoints; }
-    TEscala Scale() const { return FScale; }
-    Tprecision Precision() const { return FPrecision; }
-    TGraficarCon DrawWith() const { return FDrawWith; }
-    bool WithProgress() const { return FWithProgress; }
-    void setWithProgress(bool value) { FWithProgress = value; }  // draws nothing
+    /// The plotted function.
+    TfuncionesVarias _Function() const;
+    /// The accepted custom expression; empty after a refusal.
+    const Graficas::TCadLeer& Custom() const;
+    /// True when angles are in radians, false when in degrees.
+    bool WithRadians() const;
+    /// The colour of the grid lines.
+    platform::TColor MiddleLines() const;
+    /// The colour of the two axes.
+    platform::TColor DivLines() const;
+    /// The background colour.
+    platform::TColor Background() const;
+    /// The colour of the curve.
+    platform::TColor Points() const;
+    /// Pixels per graph unit.
+    TEscala Scale() const;
+    /// The sampling increment's setting.
+    Tprecision Precision() const;
+    /// Lines or points.
+    TGraficarCon DrawWith() const;
+    /// Whether a plot reports its progress through OnNotifyProgress.
+    bool WithProgress() const;
+    /// Writes WithProgress; draws nothing, the next plot reads it.
+    void setWithProgress(bool value);
 
-    // The sampling increment in graph units that Precision stands for.
-    double Incremento() const { return FIncremento; }
+    /// The sampling increment in graph units that Precision stands for.
+    double Incremento() const;
 
-    // Redraws the whole picture now.
+    /// Redraws the whole plot now.
     void MuestraGrafica();
-    // Draws the picture: runs the inherited paint, then MuestraGrafica.
+    /// Draws the control: the inherited paint, then MuestraGrafica().
     Q_INVOKABLE void paint();
 
-    // The bound function at x; 0 with the point-failure flag set when it fails.
+    /// The bound function at `x`; 0, with the point-failure flag set, when it fails.
     long double Evalua(long double x);
-    // The point-failure flag: set by a failed point, cleared only by its owner.
-    bool ErrorPunto() const { return Error(); }
-    void PonErrorPunto(bool value) { FError = value; }
+    /// The point-failure flag: set by a failed point, cleared only by its owner.
+    bool ErrorPunto() const;
+    /// Sets or clears the point-failure flag.
+    void PonErrorPunto(bool value);
 
-    // The point functions that _Function binds.
+    /// @name Point functions
+    /// The functions that _Function binds, at `x` (in radians or degrees, as
+    /// WithRadians says). Each returns a non-finite value where it fails.
+    ///@{
     long double senx(long double x);
     long double cosx(long double x);
     long double tanx(long double x);
@@ -127,28 +209,38 @@ public:
     long double Sinhx(long double x);
     long double Coshx(long double x);
     long double Tanhx(long double x);
+    ///@}
 
-    // The same properties in the types Qt's property system, uic and Designer use.
-    void set_Function(TfuncionesVarias value) { NuevaFuncion(value); }
-    // The custom expression is 8-bit text: a QByteArray, which forms store untranslated.
+    /// @name Qt property forms
+    /// The same properties in the types that Qt's property system, uic and Qt
+    /// Designer use; each writer acts as the writer it forwards to.
+    ///@{
+    void set_Function(TfuncionesVarias value);
+    /// The custom expression as 8-bit text: a QByteArray, which forms store untranslated.
     QByteArray customTexto() const;
     void setCustom(const QByteArray& value);
-    void setWithRadians(bool value) { CambiaRadianes(value); }
-    QColor middleLinesColor() const { return platform::AQColor(FMiddleLines); }
-    QColor divLinesColor() const { return platform::AQColor(FDivLines); }
-    QColor backgroundColor() const { return platform::AQColor(FBackground); }
-    QColor pointsColor() const { return platform::AQColor(FPoints); }
-    void setMiddleLines(const QColor& value) { PonMiddleLines(platform::DeQColor(value)); }
-    void setDivLines(const QColor& value) { PonDivLines(platform::DeQColor(value)); }
-    void setBackground(const QColor& value) { PonBackground(platform::DeQColor(value)); }
-    void setPoints(const QColor& value) { PonPoints(platform::DeQColor(value)); }
+    void setWithRadians(bool value);
+    QColor middleLinesColor() const;
+    QColor divLinesColor() const;
+    QColor backgroundColor() const;
+    QColor pointsColor() const;
+    void setMiddleLines(const QColor& value);
+    void setDivLines(const QColor& value);
+    void setBackground(const QColor& value);
+    void setPoints(const QColor& value);
+    /// Writes the scale; a value outside 1..500 is ignored.
     void setScale(int value);
-    void setPrecision(Tprecision value) { PonPrecision(value); }
-    void setDrawWith(TGraficarCon value) { PonGraficarCon(value); }
+    void setPrecision(Tprecision value);
+    void setDrawWith(TGraficarCon value);
+    ///@}
 
-signals:
+Q_SIGNALS:
+    /// The Custom expression written was refused.
     void OnError(QObject* sender);
+    /// The mouse moved to (`x`, `y`) in graph units.
     void OnNotifyXY(double x, double y);
+    /// A plot has reached `porciento` per cent of the control's width: 0 at the start,
+    /// then once each time the integer part changes.
     void OnNotifyProgress(double porciento);
 
 protected:
@@ -157,25 +249,9 @@ protected:
     void MouseMove(platform::TShiftState shift, int X, int Y) override;
 
 private:
-    // Stores a property's new value and redraws: what every plain setter does.
-    template <typename T>
-    void GuardaYMuestra(T& campo, T valor)
-    {
-        campo = valor;
-        MuestraGrafica();
-    }
     // Draws background, axes, grid and the curve with scale s, increment d and mode.
     void graficar(double s, double d, TGraficarCon modo);
 
-    TfuncionesVarias F_Function = _Sin;
-    TFuncionGrafica FFuncion = &TGraphVYR::senx;
-    platform::TColor FMiddleLines = 0xFF0000;
-    platform::TColor FDivLines = 0x0000FF;
-    platform::TColor FBackground = 0x000000;
-    platform::TColor FPoints = 0xFFFFFF;
-    TEscala FScale = 10;
-    Tprecision FPrecision = O_01;
-    double FIncremento = 0.01;
-    TGraficarCon FDrawWith = _Lines;
-    bool FWithProgress = true;
+    struct Datos;
+    std::unique_ptr<Datos> FDatos;
 };

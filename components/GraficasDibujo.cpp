@@ -7,6 +7,8 @@
 
 #include "Cursor.h"
 #include "Graficas.h"
+#include "GraficasDatos.h"
+#include "Raster.h"
 
 namespace {
 
@@ -24,22 +26,24 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
     // A control without area shows nothing (and 100 / W would be undefined).
     if (W <= 0 || H <= 0 || static_cast<long long>(W) * H > PixelesMaximos) return;
 
+    const Datos& datos = *FDatos;
+    mathvyr::MotorExpresion<double>& motor = FDatos->FMotor;
     platform::CursorOcupado ocupado;  // busy now, default again on every way out
     platform::TBitmap bitmap(W, H);   // freed on every way out
     platform::TCanvas& c = bitmap.Canvas();
 
-    c.Brush.Color = FBackground;
+    c.Brush.Color = datos.FBackground;
     c.FillRect(0, 0, W, H);
     const int cx = W / 2, cy = H / 2;
 
-    c.Pen.Color = FDivLines;
+    c.Pen.Color = datos.FDivLines;
     c.MoveTo(cx, 0);
     c.LineTo(cx, H);
     c.MoveTo(0, cy);
     c.LineTo(W, cy);
 
     if (s > 1 && s <= 500) {
-        c.Pen.Color = FMiddleLines;
+        c.Pen.Color = datos.FMiddleLines;
         for (int k = 1;; ++k) {
             c.MoveTo(Trunc(cx + k * s), 0);
             c.LineTo(Trunc(cx + k * s), H);
@@ -56,8 +60,8 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
         }
     }
 
-    if (!(F_Function == _Custom && Custom().empty())) {
-        c.Pen.Color = FPoints;
+    if (!(datos.F_Function == _Custom && Custom().empty())) {
+        c.Pen.Color = datos.FPoints;
         bool hayAncla = false;
         double anclaX = 0, anclaY = 0;
         int anclaColumna = -1;
@@ -71,17 +75,17 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
         // same line, drawn once. Redrawing it would set the same pixels to the same colour.
         int ultimaLinea[4] = {-1, -1, -1, -1};
 
-        const bool progreso = FWithProgress && isSignalConnected(QMetaMethod::fromSignal(&TGraphVYR::OnNotifyProgress));
-        if (progreso) emit OnNotifyProgress(0);
+        const bool progreso = datos.FWithProgress && isSignalConnected(QMetaMethod::fromSignal(&TGraphVYR::OnNotifyProgress));
+        if (progreso) Q_EMIT OnNotifyProgress(0);
 
         while (cx + u < W) {
-            FError = false;
+            motor.PonError(false);
             const double v = static_cast<double>(Evalua(static_cast<long double>(u) / s));
             const double h = v * s;
             const double X = cx + u;
             double Y = cy - h;
             bool dibuja = false;
-            if (FError) {
+            if (motor.Error()) {
                 // a failed sample: not drawn, anchor and clamps unchanged
             } else if (Y >= 0 && Y <= H) {
                 dibuja = true;
@@ -98,7 +102,7 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
 
             if (dibuja) {
                 if (modo == _Points) {
-                    c.SetPixel(Trunc(X), Trunc(Y), FPoints);
+                    c.SetPixel(Trunc(X), Trunc(Y), datos.FPoints);
                 } else {
                     const int columna = Trunc(X);
                     if (hayAncla) {
@@ -122,7 +126,7 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
             if (progreso) {
                 const double r = (cx + u) * factor;
                 if (std::trunc(r) != std::trunc(ultimo)) {
-                    emit OnNotifyProgress(r);
+                    Q_EMIT OnNotifyProgress(r);
                     ultimo = r;
                 }
             }

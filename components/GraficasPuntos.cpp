@@ -6,6 +6,7 @@
 #include "Aritmetica.h"
 #include "Dialogos.h"
 #include "Graficas.h"
+#include "GraficasDatos.h"
 
 using mathvyr::aritmetica::ValorDeFuncion;
 
@@ -16,35 +17,35 @@ void TGraphVYR::NuevaFuncion(TfuncionesVarias value)
         &TGraphVYR::Cosecx, &TGraphVYR::Customx, &TGraphVYR::Expx, &TGraphVYR::Logx,  &TGraphVYR::Atnx,
         &TGraphVYR::Asnx,  &TGraphVYR::Acsx,  &TGraphVYR::Absx,  &TGraphVYR::Negx,    &TGraphVYR::Sqrx,
         &TGraphVYR::Sqrtx, &TGraphVYR::Sinhx, &TGraphVYR::Coshx, &TGraphVYR::Tanhx};
-    F_Function = value;
+    FDatos->F_Function = value;
     const int ordinal = static_cast<int>(value);
-    if (ordinal >= 0 && ordinal < static_cast<int>(std::size(Funciones))) FFuncion = Funciones[ordinal];
+    if (ordinal >= 0 && ordinal < static_cast<int>(std::size(Funciones))) FDatos->FFuncion = Funciones[ordinal];
     MuestraGrafica();
 }
 
 void TGraphVYR::NuevaExpresion(const Graficas::TCadLeer& value)
 {
     const Graficas::TCadLeer copia = value;  // the value may be CustomActual itself
-    if (Acepta(copia) != Correcta) {
+    if (FDatos->FMotor.Acepta(copia) != mathvyr::MotorExpresion<double>::Correcta) {
         if (Disenando())
             platform::MessageDlg(QStringLiteral("Error in expresion"), platform::TMsgDlgType::mtError, platform::mbOK);
         else
-            emit OnError(this);
+            Q_EMIT OnError(this);
     } else {
         Graficas::CustomActual = copia;
     }
-    if (F_Function == _Custom) MuestraGrafica();
+    if (FDatos->F_Function == _Custom) MuestraGrafica();
 }
 
 long double TGraphVYR::Evalua(long double x)
 {
-    const long double v = (this->*FFuncion)(x);
+    const long double v = (this->*FDatos->FFuncion)(x);
     // Every fault of a point function makes a failed point: an invalid operation, a
     // division by zero (1/sin 0, log 0) and a value beyond the range of double, which
     // the renderer stores as a double.
     const bool fueraDeDoble = std::isfinite(v) && !std::isfinite(static_cast<double>(v));
     if ((!std::isfinite(v) && mathvyr::aritmetica::EsFallo(v, x)) || fueraDeDoble) {
-        FError = true;
+        FDatos->FMotor.PonError(true);
         return 0;
     }
     return v;
@@ -69,4 +70,7 @@ long double TGraphVYR::Sinhx(long double x) { return ValorDeFuncion<'Q'>(x, With
 long double TGraphVYR::Coshx(long double x) { return ValorDeFuncion<'R'>(x, WithRadians()); }
 long double TGraphVYR::Tanhx(long double x) { return ValorDeFuncion<'S'>(x, WithRadians()); }
 
-long double TGraphVYR::Customx(long double x) { return EvaluaExpresion(FPosfija, static_cast<double>(x)); }
+long double TGraphVYR::Customx(long double x)
+{
+    return FDatos->FMotor.EvaluaExpresion(FDatos->FMotor.Posfija(), static_cast<double>(x));
+}

@@ -23,12 +23,12 @@ void TPanelColor::setColor(const QColor& color)
 void TPanelColor::mouseReleaseEvent(QMouseEvent* e)
 {
     QFrame::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit OnClick(this);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT OnClick(this);
 }
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { Q_EMIT OnChange(this); });
 }
 
 int TSpinEdit::MaxLength() const { return lineEdit()->maxLength(); }

@@ -17,7 +17,7 @@ public:
     QColor Color() const { return FColor; }
     void setColor(const QColor& color);
 
-signals:
+Q_SIGNALS:
     void OnClick(QObject* Sender);
 
 protected:
@@ -53,7 +53,7 @@ public:
 
     void stepBy(int pasos) override;
 
-signals:
+Q_SIGNALS:
     void OnChange(QObject* Sender);
 
 protected:

@@ -13,7 +13,7 @@ class TfrmDemo : public QWidget, public Ui::TfrmDemo {
 public:
     explicit TfrmDemo(QWidget* parent = nullptr);
 
-public slots:
+public Q_SLOTS:
     void FormCreate();
     // First page.
     void cboFuncionClick();

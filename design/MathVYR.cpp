@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <MathVYR/Version.h>
+
 #include "EditoresMathVYR.h"
 
 namespace MathVYR {
@@ -53,7 +55,7 @@ QString Descripcion()
 QString Version()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return QStringLiteral("1.0.0.0");
+    return QStringLiteral(MATHVYR_VERSION_STR);
 #else
     return QString();
 #endif

@@ -3,52 +3,11 @@
 // that stand for them in an encoded expression, the set of those letters, and the
 // angle factors used when trigonometric functions work in degrees.
 
-#include <cstdint>
 #include <string>
 
+#include "ConjuntoCaracteres.h"
+
 namespace mathvyr {
-
-// A set of 8-bit characters, usable in constant expressions.
-class ConjuntoCaracteres {
-public:
-    constexpr ConjuntoCaracteres() = default;
-
-    static constexpr ConjuntoCaracteres Rango(unsigned char desde, unsigned char hasta)
-    {
-        ConjuntoCaracteres c;
-        for (unsigned v = desde; v <= hasta; ++v) c.Incluye(static_cast<unsigned char>(v));
-        return c;
-    }
-    static constexpr ConjuntoCaracteres De(const char* caracteres)
-    {
-        ConjuntoCaracteres c;
-        for (; *caracteres; ++caracteres) c.Incluye(static_cast<unsigned char>(*caracteres));
-        return c;
-    }
-
-    constexpr bool Contiene(char c) const
-    {
-        const auto v = static_cast<unsigned char>(c);
-        return (FBits[v >> 6] >> (v & 63)) & 1u;
-    }
-    constexpr ConjuntoCaracteres operator+(const ConjuntoCaracteres& otro) const
-    {
-        ConjuntoCaracteres c;
-        for (int i = 0; i < 4; ++i) c.FBits[i] = FBits[i] | otro.FBits[i];
-        return c;
-    }
-    constexpr bool operator==(const ConjuntoCaracteres& otro) const
-    {
-        for (int i = 0; i < 4; ++i)
-            if (FBits[i] != otro.FBits[i]) return false;
-        return true;
-    }
-
-private:
-    constexpr void Incluye(unsigned char v) { FBits[v >> 6] |= std::uint64_t{1} << (v & 63); }
-
-    std::uint64_t FBits[4] = {0, 0, 0, 0};
-};
 
 // The letters B..S: the function with code n is written as the character 65 + n.
 inline constexpr ConjuntoCaracteres LetrasDeFuncion = ConjuntoCaracteres::Rango('B', 'S');

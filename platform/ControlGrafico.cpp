@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "Raster.h"
+
 namespace platform {
 
 namespace {
@@ -42,7 +44,17 @@ const char* const TipoArrastre = "application/x-mathvyr-control";
 
 } // namespace
 
-TGraphicControl::TGraphicControl(QWidget* parent) : QWidget(parent)
+// The control's state: the canvas with the last composed frame, and painting and
+// click tracking.
+struct TGraphicControl::Datos {
+    TBitmap FLienzo;
+    bool FMarcoPendiente = false;  // a composed frame waits to be shown
+    bool FPintando = false;
+    bool FPulsado = false;
+    bool FShowHint = false;
+};
+
+TGraphicControl::TGraphicControl(QWidget* parent) : QWidget(parent), FDatos(std::make_unique<Datos>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);  // moves without a pressed button reach MouseMove too
@@ -50,14 +62,20 @@ TGraphicControl::TGraphicControl(QWidget* parent) : QWidget(parent)
     resize(0, 0);
 }
 
+TGraphicControl::~TGraphicControl() = default;
+
+bool TGraphicControl::ShowHint() const { return FDatos->FShowHint; }
+void TGraphicControl::SetShowHint(bool valor) { FDatos->FShowHint = valor; }
+const TCanvas& TGraphicControl::Canvas() const { return FDatos->FLienzo.Canvas(); }
+
 void TGraphicControl::SetParent(QWidget*) {}
 
-void TGraphicControl::MouseMove(TShiftState shift, int X, int Y) { emit OnMouseMove(this, shift, X, Y); }
+void TGraphicControl::MouseMove(TShiftState shift, int X, int Y) { Q_EMIT OnMouseMove(this, shift, X, Y); }
 
 bool TGraphicControl::event(QEvent* e)
 {
     if (e->type() == QEvent::ParentChange && parentWidget()) SetParent(parentWidget());
-    if (e->type() == QEvent::ToolTip && !FShowHint) {
+    if (e->type() == QEvent::ToolTip && !FDatos->FShowHint) {
         e->ignore();
         return true;
     }
@@ -66,55 +84,58 @@ bool TGraphicControl::event(QEvent* e)
 
 void TGraphicControl::AjustaLienzo()
 {
-    if (FLienzo.Width() != width() || FLienzo.Height() != height()) FLienzo.SetSize(width(), height());
+    TBitmap& lienzo = FDatos->FLienzo;
+    if (lienzo.Width() != width() || lienzo.Height() != height()) lienzo.SetSize(width(), height());
 }
 
 void TGraphicControl::DibujaEnControl(int x, int y, const TBitmap& imagen)
 {
     AjustaLienzo();
-    FLienzo.Canvas().Draw(x, y, imagen);
-    FMarcoPendiente = true;
-    if (!FPintando) update();
+    FDatos->FLienzo.Canvas().Draw(x, y, imagen);
+    FDatos->FMarcoPendiente = true;
+    if (!FDatos->FPintando) update();
 }
 
 void TGraphicControl::paintEvent(QPaintEvent*)
 {
-    FPintando = true;
-    const bool vigente = FMarcoPendiente && FLienzo.Width() == width() && FLienzo.Height() == height();
+    Datos& d = *FDatos;
+    const TBitmap& lienzo = d.FLienzo;
+    d.FPintando = true;
+    const bool vigente = d.FMarcoPendiente && lienzo.Width() == width() && lienzo.Height() == height();
     if (!vigente) {
         AjustaLienzo();
         Paint();
     }
-    FMarcoPendiente = false;
-    FPintando = false;
-    if (FLienzo.Width() == 0 || FLienzo.Height() == 0) return;
+    d.FMarcoPendiente = false;
+    d.FPintando = false;
+    if (lienzo.Width() == 0 || lienzo.Height() == 0) return;
     // The image wraps the canvas pixels without copying them.
-    const QImage imagen(reinterpret_cast<const uchar*>(FLienzo.Bits()), FLienzo.Width(), FLienzo.Height(),
-                        FLienzo.Width() * 4, QImage::Format_RGB32);
+    const QImage imagen(reinterpret_cast<const uchar*>(lienzo.Bits()), lienzo.Width(), lienzo.Height(),
+                        lienzo.Width() * 4, QImage::Format_RGB32);
     QPainter pintor(this);
     pintor.drawImage(0, 0, imagen);
 }
 
 void TGraphicControl::mousePressEvent(QMouseEvent* e)
 {
-    FPulsado = e->button() == Qt::LeftButton;
+    FDatos->FPulsado = e->button() == Qt::LeftButton;
     const QPoint p = PosicionDe(e);
-    emit OnMouseDown(this, BotonDe(e->button()), EstadoDe(e->modifiers(), e->buttons()), p.x(), p.y());
+    Q_EMIT OnMouseDown(this, BotonDe(e->button()), EstadoDe(e->modifiers(), e->buttons()), p.x(), p.y());
 }
 
 void TGraphicControl::mouseReleaseEvent(QMouseEvent* e)
 {
     const QPoint p = PosicionDe(e);
-    emit OnMouseUp(this, BotonDe(e->button()), EstadoDe(e->modifiers(), e->buttons()), p.x(), p.y());
-    if (FPulsado && e->button() == Qt::LeftButton && rect().contains(p)) emit OnClick(this);
-    FPulsado = false;
+    Q_EMIT OnMouseUp(this, BotonDe(e->button()), EstadoDe(e->modifiers(), e->buttons()), p.x(), p.y());
+    if (FDatos->FPulsado && e->button() == Qt::LeftButton && rect().contains(p)) Q_EMIT OnClick(this);
+    FDatos->FPulsado = false;
 }
 
 void TGraphicControl::mouseDoubleClickEvent(QMouseEvent* e)
 {
     const QPoint p = PosicionDe(e);
-    emit OnMouseDown(this, BotonDe(e->button()), EstadoDe(e->modifiers(), e->buttons()) | ssDouble, p.x(), p.y());
-    if (e->button() == Qt::LeftButton) emit OnDblClick(this);
+    Q_EMIT OnMouseDown(this, BotonDe(e->button()), EstadoDe(e->modifiers(), e->buttons()) | ssDouble, p.x(), p.y());
+    if (e->button() == Qt::LeftButton) Q_EMIT OnDblClick(this);
 }
 
 void TGraphicControl::mouseMoveEvent(QMouseEvent* e)
@@ -129,7 +150,7 @@ void TGraphicControl::dragMoveEvent(QDragMoveEvent* e)
 {
     bool acepta = false;
     const QPoint p = PosicionDe(e);
-    emit OnDragOver(this, e->source(), p.x(), p.y(), acepta);
+    Q_EMIT OnDragOver(this, e->source(), p.x(), p.y(), acepta);
     if (acepta)
         e->acceptProposedAction();
     else
@@ -139,13 +160,13 @@ void TGraphicControl::dragMoveEvent(QDragMoveEvent* e)
 void TGraphicControl::dropEvent(QDropEvent* e)
 {
     const QPoint p = PosicionDe(e);
-    emit OnDragDrop(this, e->source(), p.x(), p.y());
+    Q_EMIT OnDragDrop(this, e->source(), p.x(), p.y());
     e->acceptProposedAction();
 }
 
 void TGraphicControl::BeginDrag()
 {
-    emit OnStartDrag(this);
+    Q_EMIT OnStartDrag(this);
     auto* arrastre = new QDrag(this);
     auto* datos = new QMimeData;
     datos->setData(TipoArrastre, objectName().toUtf8());
@@ -154,7 +175,7 @@ void TGraphicControl::BeginDrag()
     QObject* destino = arrastre->target();
     const QPoint p = destino && destino->isWidgetType() ? static_cast<QWidget*>(destino)->mapFromGlobal(QCursor::pos())
                                                         : QPoint();
-    emit OnEndDrag(this, destino, p.x(), p.y());
+    Q_EMIT OnEndDrag(this, destino, p.x(), p.y());
 }
 
 } // namespace platform

@@ -1,4 +1,7 @@
 #pragma once
+/// @file ControlGrafico.h
+/// TGraphicControl, the base of the graph control, with its mouse types.
+
 // TGraphicControl: the base of windowless visual controls. A widget without a native
 // window that starts at 0 x 0, learns when it gets a parent (SetParent), draws on a
 // canvas of its own size, and raises the mouse, click and drag events of a control.
@@ -10,62 +13,91 @@
 
 #include <QFlags>
 #include <QWidget>
+#include <memory>
 
-#include "EstadoComponente.h"
-#include "Raster.h"
+#include <MathVYR/EstadoComponente.h>
+#include <MathVYR/mathvyr_export.h>
 
 namespace platform {
 
+class TBitmap;
+class TCanvas;
+
+/// The keys and mouse buttons held during a mouse event.
 enum TShiftStateFlag {
     ssShift = 0x1, ssAlt = 0x2, ssCtrl = 0x4, ssLeft = 0x8, ssRight = 0x10, ssMiddle = 0x20, ssDouble = 0x40
 };
 Q_DECLARE_FLAGS(TShiftState, TShiftStateFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
 
+/// The mouse button of a press or release.
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
-class TGraphicControl : public QWidget, public EstadoComponente {
+/// A windowless control: a widget without a native window that starts at 0 x 0,
+/// learns when it is given a parent, draws composed frames, and raises the mouse,
+/// click and drag events of a control. Mouse positions are whole pixels, truncated
+/// towards zero.
+class MATHVYR_EXPORT TGraphicControl : public QWidget, public EstadoComponente {
     Q_OBJECT
 public:
+    /// Creates a control of 0 x 0 inside `parent`.
     explicit TGraphicControl(QWidget* parent = nullptr);
+    ~TGraphicControl() override;
 
+    /// The control's width in pixels.
     int Width() const { return width(); }
+    /// The control's height in pixels.
     int Height() const { return height(); }
+    /// Sets the width, keeping the height.
     void SetWidth(int valor) { resize(valor, height()); }
+    /// Sets the height, keeping the width.
     void SetHeight(int valor) { resize(width(), valor); }
 
-    // Whether the control shows its hint (the tool tip) when the mouse rests on it.
-    bool ShowHint() const { return FShowHint; }
-    void SetShowHint(bool valor) { FShowHint = valor; }
+    /// Whether the control shows its hint (the tool tip) when the mouse rests on it.
+    bool ShowHint() const;
+    /// Sets whether the control shows its hint.
+    void SetShowHint(bool valor);
 
-    // The control's canvas: the last frame composed for it.
-    const TCanvas& Canvas() const { return FLienzo.Canvas(); }
+    /// The control's canvas: the last frame composed for it.
+    const TCanvas& Canvas() const;
 
-    // Starts dragging the control: OnStartDrag, the drag itself, then OnEndDrag.
+    /// Starts dragging the control: OnStartDrag, the drag itself, then OnEndDrag.
     void BeginDrag();
 
-signals:
+Q_SIGNALS:
+    /// A mouse button went down over the control (with ssDouble for a double click).
     void OnMouseDown(QObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
+    /// The mouse moved over the control.
     void OnMouseMove(QObject* Sender, platform::TShiftState Shift, int X, int Y);
+    /// A mouse button went up.
     void OnMouseUp(QObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
+    /// The left button was pressed and released over the control.
     void OnClick(QObject* Sender);
+    /// The control was double-clicked with the left button.
     void OnDblClick(QObject* Sender);
+    /// Something dragged was dropped on the control at (X, Y).
     void OnDragDrop(QObject* Sender, QObject* Source, int X, int Y);
+    /// Something is dragged over the control; set `Accept` to take it.
     void OnDragOver(QObject* Sender, QObject* Source, int X, int Y, bool& Accept);
+    /// A drag of the control ended over `Target` (null when none).
     void OnEndDrag(QObject* Sender, QObject* Target, int X, int Y);
+    /// A drag of the control starts.
     void OnStartDrag(QObject* Sender);
 
 protected:
-    // Runs when the control is given a parent (in the constructor or later).
+    /// Runs when the control is given a parent (in the constructor or later).
     virtual void SetParent(QWidget* padre);
-    // Draws the control on request of the windowing system.
+    /// Draws the control on request of the windowing system.
     virtual void Paint() {}
-    // A mouse move over the control; the base raises OnMouseMove.
+    /// A mouse move over the control at (X, Y); the base raises OnMouseMove.
     virtual void MouseMove(TShiftState shift, int X, int Y);
 
-    // Copies a composed frame onto the control's canvas at (x, y) and has it shown.
+    /// Copies a composed frame onto the control's canvas at (x, y) and has it shown.
     void DibujaEnControl(int x, int y, const TBitmap& imagen);
 
+    /// @name Qt event handlers
+    /// Translate Qt's events into the control's virtual methods and signals.
+    ///@{
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -75,15 +107,13 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    ///@}
 
 private:
     void AjustaLienzo();
 
-    TBitmap FLienzo;
-    bool FMarcoPendiente = false;  // a composed frame waits to be shown
-    bool FPintando = false;
-    bool FPulsado = false;
-    bool FShowHint = false;
+    struct Datos;
+    std::unique_ptr<Datos> FDatos;
 };
 
 } // namespace platform

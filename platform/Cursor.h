@@ -3,20 +3,22 @@
 // the default one after it. Set through a replaceable hook: the default uses Qt's
 // override cursor, a test installs its own to record the sequence.
 
+#include "ExportaPlataforma.h"
+
 namespace platform {
 
 enum TCursor : int { crDefault = 0, crHourGlass = -11 };
 
-class ManejadorCursor {
+class MATHVYR_PLATFORM_EXPORT ManejadorCursor {
 public:
     virtual ~ManejadorCursor() = default;
     virtual void SetCursor(TCursor cursor);
 };
 
 // The hook in use; nullptr restores Qt's. The caller keeps ownership.
-void PonManejadorCursor(ManejadorCursor* manejador);
+MATHVYR_PLATFORM_EXPORT void PonManejadorCursor(ManejadorCursor* manejador);
 
-class TScreen {
+class MATHVYR_PLATFORM_EXPORT TScreen {
 public:
     void SetCursor(TCursor cursor);
     TCursor Cursor() const { return FCursor; }
@@ -25,7 +27,7 @@ private:
     TCursor FCursor = crDefault;
 };
 
-TScreen& Screen();
+MATHVYR_PLATFORM_EXPORT TScreen& Screen();
 
 // The busy cursor for the lifetime of the object, the default cursor after it, on
 // every way out of the scope.

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 
+#include "ExportaPlataforma.h"
+
 namespace platform {
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
@@ -15,7 +17,7 @@ using TMsgDlgButtons = unsigned;
 
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
-class ManejadorDialogos {
+class MATHVYR_PLATFORM_EXPORT ManejadorDialogos {
 public:
     virtual ~ManejadorDialogos() = default;
     // A modal message box; returns the modal result of the button pressed.
@@ -29,10 +31,10 @@ public:
 };
 
 // The hook in use; nullptr restores the Qt dialogs. The caller keeps ownership.
-void PonManejadorDialogos(ManejadorDialogos* manejador);
-ManejadorDialogos& Dialogos();
+MATHVYR_PLATFORM_EXPORT void PonManejadorDialogos(ManejadorDialogos* manejador);
+MATHVYR_PLATFORM_EXPORT ManejadorDialogos& Dialogos();
 
 // MessageDlg(text, kind, buttons, help context) through the hook.
-int MessageDlg(const QString& mensaje, TMsgDlgType tipo, TMsgDlgButtons botones, int contextoAyuda = 0);
+MATHVYR_PLATFORM_EXPORT int MessageDlg(const QString& mensaje, TMsgDlgType tipo, TMsgDlgButtons botones, int contextoAyuda = 0);
 
 } // namespace platform

@@ -78,7 +78,8 @@ std::vector<const LlamadaRegistro*> RegistroDiseno::EditoresDePropiedad(const QM
 
 void RegisterComponents(const QString& pagina, const QList<const QMetaObject*>& clases)
 {
-    LlamadaRegistro l{LlamadaRegistro::Componentes};
+    LlamadaRegistro l;
+    l.tipo = LlamadaRegistro::Componentes;
     l.pagina = pagina;
     l.clases = clases;
     RegistroDiseno::Global().Anota(std::move(l));

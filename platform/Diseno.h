@@ -108,7 +108,8 @@ using FabricaEditorPropiedad =
 
 // One registration call, as recorded.
 struct LlamadaRegistro {
-    enum Tipo { Componentes, EditorComponente, EditorPropiedad } tipo;
+    enum Tipo { Componentes, EditorComponente, EditorPropiedad };
+    Tipo tipo = Componentes;
     QString pagina;                         // Componentes
     QList<const QMetaObject*> clases;       // Componentes: the classes; otherwise the one class
     QString editor;                         // the editor's class name
@@ -143,7 +144,8 @@ void RegisterComponents(const QString& pagina, const QList<const QMetaObject*>& 
 template <class Componente, class Editor>
 void RegisterComponentEditor()
 {
-    LlamadaRegistro l{LlamadaRegistro::EditorComponente};
+    LlamadaRegistro l;
+    l.tipo = LlamadaRegistro::EditorComponente;
     l.clases = {&Componente::staticMetaObject};
     l.editor = QString::fromLatin1(Editor::Nombre);
     l.fabricaComponente = [](QObject* c, AnfitrionDiseno& d) { return std::make_unique<Editor>(c, d); };
@@ -155,7 +157,8 @@ void RegisterComponentEditor()
 template <class Tipo, class Componente, class Editor>
 void RegisterPropertyEditor(const char* nombreTipo, const char* propiedad)
 {
-    LlamadaRegistro l{LlamadaRegistro::EditorPropiedad};
+    LlamadaRegistro l;
+    l.tipo = LlamadaRegistro::EditorPropiedad;
     l.clases = {&Componente::staticMetaObject};
     l.editor = QString::fromLatin1(Editor::Nombre);
     l.tipoPropiedad = QString::fromLatin1(nombreTipo);

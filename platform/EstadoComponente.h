@@ -1,26 +1,39 @@
 #pragma once
-// The state every component carries: whether it lives inside the form designer
-// (csDesigning) and whether its properties are being restored from a stored form
-// (csLoading). Components read it to choose between message boxes and events.
+/// @file EstadoComponente.h
+/// The designer state that every component carries.
 
 #include <QFlags>
+
+#include <MathVYR/mathvyr_export.h>
 
 class QObject;
 
 namespace platform {
 
-enum TComponentStateFlag { csLoading = 0x1, csDesigning = 0x2 };
+/// The component state flags.
+enum TComponentStateFlag {
+    csLoading = 0x1,   ///< its properties are being restored from a stored form
+    csDesigning = 0x2  ///< it lives inside a form designer
+};
 Q_DECLARE_FLAGS(TComponentState, TComponentStateFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TComponentState)
 
-class EstadoComponente {
+/// The state every component carries: whether it lives inside the form designer
+/// (csDesigning) and whether its properties are being restored from a stored form
+/// (csLoading). Components read it to choose between message boxes and signals; in
+/// a program both flags stay clear.
+class MATHVYR_EXPORT EstadoComponente {
 public:
+    /// The current state.
     TComponentState ComponentState() const { return FEstado; }
+    /// True inside a form designer.
     bool Disenando() const { return FEstado.testFlag(csDesigning); }
+    /// True while a stored form restores the properties.
     bool Cargando() const { return FEstado.testFlag(csLoading); }
 
-    // Set by the designer host (and by tests).
+    /// Sets or clears csDesigning; done by a designer host.
     void SetDesigning(bool valor) { FEstado.setFlag(csDesigning, valor); }
+    /// Sets or clears csLoading; done by a designer host.
     void SetLoading(bool valor) { FEstado.setFlag(csLoading, valor); }
 
 protected:
@@ -30,9 +43,9 @@ private:
     TComponentState FEstado;
 };
 
-// Sets the designer state of any component (a QObject that carries a component
-// state); false when `componente` carries none. Hosts in other modules use it, as it
-// needs no knowledge of the component's class.
-bool PonEstadoComponente(QObject* componente, bool disenando, bool cargando);
+/// Sets the designer state of any component (a QObject that carries a component
+/// state); false when `componente` carries none. Hosts in other modules use it, as it
+/// needs no knowledge of the component's class.
+MATHVYR_EXPORT bool PonEstadoComponente(QObject* componente, bool disenando, bool cargando);
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Color.h"
+#include "ExportaPlataforma.h"
 
 namespace platform {
 
@@ -22,7 +23,7 @@ struct TBrush {
     TColor Color = 0xFFFFFF;
 };
 
-class TCanvas {
+class MATHVYR_PLATFORM_EXPORT TCanvas {
 public:
     TPen Pen;
     TBrush Brush;
@@ -56,7 +57,7 @@ private:
     int FY = 0;
 };
 
-class TBitmap {
+class MATHVYR_PLATFORM_EXPORT TBitmap {
 public:
     TBitmap() : FCanvas(*this) {}
     TBitmap(int ancho, int alto) : FCanvas(*this) { SetSize(ancho, alto); }

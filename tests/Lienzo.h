@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Graficas.h"
+#include "Raster.h"
 
 // The colour of one pixel of the control's last frame.
 inline platform::TColor PixelDe(const TGraphVYR& g, int x, int y) { return g.Canvas().Pixel(x, y); }

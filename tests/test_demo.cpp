@@ -19,7 +19,7 @@ protected:
     static void Elige(QComboBox* combo, int indice)
     {
         combo->setCurrentIndex(indice);
-        emit combo->activated(indice);
+        Q_EMIT combo->activated(indice);
     }
     QString Calcula(const QString& expresion, const QString& x)
     {

@@ -61,7 +61,9 @@ TEST(TextoANumero, SoloNumerosCompletosYFinitos)
     for (const Caso& c : casos) {
         long double v = -99;
         EXPECT_EQ(platform::TextoANumero(c.texto, '.', v), c.bien) << c.texto;
-        if (c.bien) EXPECT_EQ(v, c.valor) << c.texto;
+        if (c.bien) {
+            EXPECT_EQ(v, c.valor) << c.texto;
+        }
     }
     long double v = 0;
     EXPECT_TRUE(platform::TextoANumero("1,5", ',', v));

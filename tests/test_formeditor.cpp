@@ -196,7 +196,7 @@ TEST_F(EditorDeFormularios, LoQueSeTecleaEnElEditorDePropiedadesMuestraUnaCajaAl
         form->cursor()->setWidgetProperty(e, QStringLiteral("_Expresion"), QByteArray(texto));
     QApplication::processEvents();
     EXPECT_TRUE(respuestas.textos.isEmpty());
-    emit campo->editingFinished();
+    Q_EMIT campo->editingFinished();
     for (int i = 0; i < 20 && respuestas.textos.isEmpty(); ++i) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         QTest::qWait(20);

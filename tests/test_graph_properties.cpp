@@ -77,7 +77,9 @@ TEST(Grafica, LasPropiedadesPublicadasSiguenSuOrden)
     const char* eventos[] = {"OnError", "OnNotifyXY", "OnNotifyProgress"};
     int k = 0;
     for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
-        if (mo->method(i).methodType() == QMetaMethod::Signal) EXPECT_EQ(mo->method(i).name(), eventos[k++]);
+        if (mo->method(i).methodType() == QMetaMethod::Signal) {
+            EXPECT_EQ(mo->method(i).name(), eventos[k++]);
+        }
     EXPECT_EQ(k, 3);
     const char* heredados[] = {"OnMouseDown", "OnMouseMove", "OnMouseUp", "OnClick", "OnDblClick",
                                "OnDragDrop", "OnDragOver", "OnEndDrag", "OnStartDrag"};
@@ -141,7 +143,9 @@ TEST_F(Redibujo, CadaEscrituraRedibujaSegunSuRegla)
         escritura.second();
         EXPECT_EQ(cursor.Trazados(), trazados) << escritura.first;
         EXPECT_EQ(cursor.cambios.size(), static_cast<std::size_t>(2 * trazados)) << escritura.first;
-        if (trazados) EXPECT_EQ(cursor.cambios.back(), platform::crDefault) << escritura.first;
+        if (trazados) {
+            EXPECT_EQ(cursor.cambios.back(), platform::crDefault) << escritura.first;
+        }
     }
     EXPECT_EQ(g.Scale(), 10);
 }

@@ -1,0 +1,13 @@
+# How MathVYR's own targets are compiled, as a target that they link privately: the
+# language standard, warnings and sanitizers apply to them alone, never to a project
+# that adds MathVYR with add_subdirectory.
+add_library(mathvyr_compilacion INTERFACE)
+target_compile_features(mathvyr_compilacion INTERFACE cxx_std_20)
+target_compile_options(mathvyr_compilacion INTERFACE -Wall -Wextra $<$<BOOL:${MATHVYR_WERROR}>:-Werror>)
+# Qt's lower-case keywords are off in our code, as in projects that also use Boost or TBB.
+target_compile_definitions(mathvyr_compilacion INTERFACE QT_NO_KEYWORDS)
+if(MATHVYR_SANITIZE)
+  target_compile_options(mathvyr_compilacion INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(mathvyr_compilacion INTERFACE -fsanitize=address,undefined)
+endif()
