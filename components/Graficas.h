@@ -103,17 +103,29 @@ public:
 
 private:
     // Published in this order: a stored form restores them in this order.
+    /// The plotted function (see NuevaFuncion()).
     Q_PROPERTY(TfuncionesVarias _Function READ _Function WRITE set_Function)
+    /// The custom expression, as 8-bit text (see NuevaExpresion()).
     Q_PROPERTY(QByteArray Custom READ customTexto WRITE setCustom)
+    /// Whether angles are in radians (true) or degrees (see CambiaRadianes()).
     Q_PROPERTY(bool WithRadians READ WithRadians WRITE setWithRadians)
+    /// The colour of the grid lines at whole units.
     Q_PROPERTY(QColor MiddleLines READ middleLinesColor WRITE setMiddleLines)
+    /// The colour of the two axes.
     Q_PROPERTY(QColor DivLines READ divLinesColor WRITE setDivLines)
+    /// The background colour.
     Q_PROPERTY(QColor Background READ backgroundColor WRITE setBackground)
+    /// The colour of the curve.
     Q_PROPERTY(QColor Points READ pointsColor WRITE setPoints)
+    /// Pixels per graph unit, 1 to 500 (see PonEscala()).
     Q_PROPERTY(int Scale READ Scale WRITE setScale)
+    /// The sampling increment (see PonPrecision()).
     Q_PROPERTY(Tprecision Precision READ Precision WRITE setPrecision)
+    /// Lines or points.
     Q_PROPERTY(TGraficarCon DrawWith READ DrawWith WRITE setDrawWith)
+    /// Whether the control shows its tool tip.
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    /// Whether a plot reports its progress.
     Q_PROPERTY(bool WithProgress READ WithProgress WRITE setWithProgress)
 
 public:
@@ -186,53 +198,79 @@ public:
     /// Sets or clears the point-failure flag.
     void PonErrorPunto(bool value);
 
-    /// @name Point functions
-    /// The functions that _Function binds, at `x` (in radians or degrees, as
-    /// WithRadians says). Each returns a non-finite value where it fails.
-    ///@{
+    // The point functions that _Function binds, at x (in radians or degrees, as
+    // WithRadians says). Each returns a non-finite value where it fails.
+    /// The sine at `x`.
     long double senx(long double x);
+    /// The cosine at `x`.
     long double cosx(long double x);
+    /// The tangent at `x`.
     long double tanx(long double x);
+    /// The cotangent at `x`.
     long double cotanx(long double x);
+    /// The secant at `x`.
     long double Secx(long double x);
+    /// The cosecant at `x`.
     long double Cosecx(long double x);
+    /// The the Custom expression, in the control's double engine at `x`.
     long double Customx(long double x);
+    /// The exponential at `x`.
     long double Expx(long double x);
+    /// The natural logarithm at `x`.
     long double Logx(long double x);
+    /// The arc tangent at `x`.
     long double Atnx(long double x);
+    /// The arc sine at `x`.
     long double Asnx(long double x);
+    /// The arc cosine at `x`.
     long double Acsx(long double x);
+    /// The absolute value at `x`.
     long double Absx(long double x);
+    /// The negation at `x`.
     long double Negx(long double x);
+    /// The square at `x`.
     long double Sqrx(long double x);
+    /// The square root at `x`.
     long double Sqrtx(long double x);
+    /// The hyperbolic sine at `x`.
     long double Sinhx(long double x);
+    /// The hyperbolic cosine at `x`.
     long double Coshx(long double x);
+    /// The hyperbolic tangent at `x`.
     long double Tanhx(long double x);
-    ///@}
 
-    /// @name Qt property forms
-    /// The same properties in the types that Qt's property system, uic and Qt
-    /// Designer use; each writer acts as the writer it forwards to.
-    ///@{
+    // The same properties in the types that Qt's property system, uic and Qt Designer
+    // use; each writer acts as the writer it forwards to.
+    /// Writes _Function, as NuevaFuncion() does.
     void set_Function(TfuncionesVarias value);
     /// The custom expression as 8-bit text: a QByteArray, which forms store untranslated.
     QByteArray customTexto() const;
+    /// Writes Custom given as 8-bit text, as NuevaExpresion() does.
     void setCustom(const QByteArray& value);
+    /// Writes WithRadians, as CambiaRadianes() does.
     void setWithRadians(bool value);
+    /// The colour of the grid lines as a QColor.
     QColor middleLinesColor() const;
+    /// The colour of the axes as a QColor.
     QColor divLinesColor() const;
+    /// The background colour as a QColor.
     QColor backgroundColor() const;
+    /// The colour of the curve as a QColor.
     QColor pointsColor() const;
+    /// Writes the colour of the grid lines, as PonMiddleLines() does.
     void setMiddleLines(const QColor& value);
+    /// Writes the colour of the axes, as PonDivLines() does.
     void setDivLines(const QColor& value);
+    /// Writes the background colour, as PonBackground() does.
     void setBackground(const QColor& value);
+    /// Writes the colour of the curve, as PonPoints() does.
     void setPoints(const QColor& value);
-    /// Writes the scale; a value outside 1..500 is ignored.
+    /// Writes the scale, as PonEscala() does; a value outside 1..500 is ignored.
     void setScale(int value);
+    /// Writes the precision, as PonPrecision() does.
     void setPrecision(Tprecision value);
+    /// Writes the drawing style, as PonGraficarCon() does.
     void setDrawWith(TGraficarCon value);
-    ///@}
 
 Q_SIGNALS:
     /// The Custom expression written was refused.

@@ -27,6 +27,7 @@ class TCanvas;
 enum TShiftStateFlag {
     ssShift = 0x1, ssAlt = 0x2, ssCtrl = 0x4, ssLeft = 0x8, ssRight = 0x10, ssMiddle = 0x20, ssDouble = 0x40
 };
+/// A combination of TShiftStateFlag values.
 Q_DECLARE_FLAGS(TShiftState, TShiftStateFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
 
@@ -95,19 +96,25 @@ protected:
     /// Copies a composed frame onto the control's canvas at (x, y) and has it shown.
     void DibujaEnControl(int x, int y, const TBitmap& imagen);
 
-    /// @name Qt event handlers
-    /// Translate Qt's events into the control's virtual methods and signals.
-    ///@{
+    // Qt's events, translated into the control's virtual methods and signals.
+    /// Calls SetParent() when the control gets a parent; hides the tool tip unless ShowHint.
     bool event(QEvent* e) override;
+    /// Shows the last composed frame, or calls Paint() when none waits.
     void paintEvent(QPaintEvent* e) override;
+    /// Raises OnMouseDown.
     void mousePressEvent(QMouseEvent* e) override;
+    /// Raises OnMouseUp, and OnClick after a press on the control.
     void mouseReleaseEvent(QMouseEvent* e) override;
+    /// Raises OnMouseDown with ssDouble, and OnDblClick.
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    /// Calls MouseMove().
     void mouseMoveEvent(QMouseEvent* e) override;
+    /// Asks OnDragOver whether the drag is accepted.
     void dragEnterEvent(QDragEnterEvent* e) override;
+    /// Asks OnDragOver whether the drag is accepted.
     void dragMoveEvent(QDragMoveEvent* e) override;
+    /// Raises OnDragDrop.
     void dropEvent(QDropEvent* e) override;
-    ///@}
 
 private:
     void AjustaLienzo();

@@ -15,6 +15,7 @@ enum TComponentStateFlag {
     csLoading = 0x1,   ///< its properties are being restored from a stored form
     csDesigning = 0x2  ///< it lives inside a form designer
 };
+/// A combination of TComponentStateFlag values.
 Q_DECLARE_FLAGS(TComponentState, TComponentStateFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TComponentState)
 
