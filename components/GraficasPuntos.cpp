@@ -51,24 +51,24 @@ long double TGraphVYR::Evalua(long double x)
     return v;
 }
 
-long double TGraphVYR::senx(long double x) { return ValorDeFuncion<'B'>(x, WithRadians()); }
-long double TGraphVYR::cosx(long double x) { return ValorDeFuncion<'C'>(x, WithRadians()); }
-long double TGraphVYR::tanx(long double x) { return ValorDeFuncion<'D'>(x, WithRadians()); }
-long double TGraphVYR::cotanx(long double x) { return 1.0L / ValorDeFuncion<'D'>(x, WithRadians()); }
-long double TGraphVYR::Secx(long double x) { return ValorDeFuncion<'M'>(x, WithRadians()); }
-long double TGraphVYR::Cosecx(long double x) { return ValorDeFuncion<'N'>(x, WithRadians()); }
-long double TGraphVYR::Expx(long double x) { return ValorDeFuncion<'E'>(x, WithRadians()); }
-long double TGraphVYR::Logx(long double x) { return ValorDeFuncion<'F'>(x, WithRadians()); }
-long double TGraphVYR::Atnx(long double x) { return ValorDeFuncion<'G'>(x, WithRadians()); }
-long double TGraphVYR::Asnx(long double x) { return ValorDeFuncion<'H'>(x, WithRadians()); }
-long double TGraphVYR::Acsx(long double x) { return ValorDeFuncion<'I'>(x, WithRadians()); }
-long double TGraphVYR::Absx(long double x) { return ValorDeFuncion<'J'>(x, WithRadians()); }
-long double TGraphVYR::Negx(long double x) { return ValorDeFuncion<'K'>(x, WithRadians()); }
-long double TGraphVYR::Sqrx(long double x) { return ValorDeFuncion<'O'>(x, WithRadians()); }
-long double TGraphVYR::Sqrtx(long double x) { return ValorDeFuncion<'P'>(x, WithRadians()); }
-long double TGraphVYR::Sinhx(long double x) { return ValorDeFuncion<'Q'>(x, WithRadians()); }
-long double TGraphVYR::Coshx(long double x) { return ValorDeFuncion<'R'>(x, WithRadians()); }
-long double TGraphVYR::Tanhx(long double x) { return ValorDeFuncion<'S'>(x, WithRadians()); }
+long double TGraphVYR::senx(long double x) { return ValorDeFuncion<'B'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::cosx(long double x) { return ValorDeFuncion<'C'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::tanx(long double x) { return ValorDeFuncion<'D'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::cotanx(long double x) { return 1.0L / ValorDeFuncion<'D'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::Secx(long double x) { return ValorDeFuncion<'M'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::Cosecx(long double x) { return ValorDeFuncion<'N'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::Expx(long double x) { return ValorDeFuncion<'E'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::Logx(long double x) { return ValorDeFuncion<'F'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::Atnx(long double x) { return ValorDeFuncion<'G'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::Asnx(long double x) { return ValorDeFuncion<'H'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::Acsx(long double x) { return ValorDeFuncion<'I'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::Absx(long double x) { return ValorDeFuncion<'J'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::Negx(long double x) { return ValorDeFuncion<'K'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::Sqrx(long double x) { return ValorDeFuncion<'O'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::Sqrtx(long double x) { return ValorDeFuncion<'P'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::Sinhx(long double x) { return ValorDeFuncion<'Q'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::Coshx(long double x) { return ValorDeFuncion<'R'>(x, FDatos->FMotor.Radianes()); }
+long double TGraphVYR::Tanhx(long double x) { return ValorDeFuncion<'S'>(x, FDatos->FMotor.Radianes()); }
 
 long double TGraphVYR::Customx(long double x)
 {
