@@ -1,7 +1,10 @@
 #include "ControlesDemo.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 TPanelColor::TPanelColor(QWidget* parent) : QFrame(parent)
@@ -24,6 +27,47 @@ void TPanelColor::mouseReleaseEvent(QMouseEvent* e)
 {
     QFrame::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT OnClick(this);
+}
+
+void TPanelColor::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Q_EMIT OnClick(this);
+        break;
+    default:
+        QFrame::keyPressEvent(e);
+    }
+}
+
+void TPanelColor::paintEvent(QPaintEvent* e)
+{
+    QFrame::paintEvent(e);
+    if (!hasFocus()) return;
+    // The style's focus mark inside the frame, drawn in a colour that stands out on the
+    // swatch whatever its colour.
+    QStyleOptionFocusRect opcion;
+    opcion.initFrom(this);
+    opcion.rect = contentsRect().adjusted(2, 2, -2, -2);
+    opcion.backgroundColor = FColor;
+    QPainter pintor(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opcion, &pintor, this);
+    pintor.setPen(QPen(FColor.lightness() < 128 ? Qt::white : Qt::black, 1, Qt::DotLine));
+    pintor.drawRect(opcion.rect.adjusted(0, 0, -1, -1));
+}
+
+void TPanelColor::focusInEvent(QFocusEvent* e)
+{
+    QFrame::focusInEvent(e);
+    update();
+}
+
+void TPanelColor::focusOutEvent(QFocusEvent* e)
+{
+    QFrame::focusOutEvent(e);
+    update();
 }
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)

@@ -7,7 +7,8 @@
 #include <QColor>
 #include <QFrame>
 
-// A sunken panel filled with one colour; a click raises OnClick.
+// A panel filled with one colour; a click raises OnClick, and so do Space and Enter
+// while it has the keyboard focus, which it shows with a focus mark.
 class TPanelColor : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QColor Color READ Color WRITE setColor)
@@ -22,6 +23,10 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     QColor FColor = Qt::white;

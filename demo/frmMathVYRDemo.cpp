@@ -31,6 +31,11 @@ TfrmDemo::TfrmDemo(QWidget* parent) : QWidget(parent)
     PageControl1->setCurrentWidget(TabSheet1);
     // Labels size themselves to their text from their stored position.
     for (QLabel* etiqueta : findChildren<QLabel*>()) etiqueta->adjustSize();
+    // txtResult is disabled as stored (no focus, no editing), yet it shows the result:
+    // its text keeps the colour of enabled text instead of the faint disabled grey.
+    QPalette paleta = txtResult->palette();
+    paleta.setColor(QPalette::Disabled, QPalette::Text, paleta.color(QPalette::Active, QPalette::Text));
+    txtResult->setPalette(paleta);
 
     connect(GraphVYR1, &TGraphVYR::OnError, this, &TfrmDemo::GraphVYR1Error);
     connect(GraphVYR1, &TGraphVYR::OnNotifyXY, this, &TfrmDemo::GraphVYR1NotifyXY);

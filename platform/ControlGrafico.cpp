@@ -12,15 +12,18 @@ namespace platform {
 
 namespace {
 
-// The event's position in the control (mouse and drop events alike).
+// The event's position in the control in whole pixels (mouse and drop events alike).
+// Pixel coordinates are truncated towards zero, never rounded: a fractional position
+// (high-DPI screens, tablets) stays in the pixel it lies in.
 template <typename Evento>
 QPoint PosicionDe(const Evento* e)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return e->position().toPoint();
+    const QPointF p = e->position();
 #else
-    return e->pos();
+    const QPointF p = e->posF();
 #endif
+    return QPoint(static_cast<int>(p.x()), static_cast<int>(p.y()));
 }
 
 TShiftState EstadoDe(Qt::KeyboardModifiers teclas, Qt::MouseButtons botones)

@@ -1,9 +1,12 @@
 // The demonstration form, driven offscreen as a user would drive it.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "CursorDePrueba.h"
 #include "DialogosDePrueba.h"
@@ -184,6 +187,70 @@ TEST_F(Demo, LosColoresSeEligenEnElDialogo)
     QTest::mouseClick(form.Panel3, Qt::LeftButton);
     EXPECT_EQ(form.GraphVYR1->DivLines(), platform::RGB(1, 2, 3));
     EXPECT_EQ(form.GraphVYR1->MiddleLines(), platform::RGB(1, 2, 3));
+}
+
+// The swatches are reached with the keyboard: the focused one shows a focus mark, and
+// Space or Enter opens the colour dialog as a click does.
+TEST_F(Demo, LasMuestrasDeColorSeUsanConElTeclado)
+{
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    form.PageControl1->setCurrentWidget(form.TabSheet1);
+    form.Panel2->clearFocus();
+    QApplication::processEvents();
+    const QImage sinFoco = form.Panel2->grab().toImage();
+    form.Panel2->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(form.Panel2->hasFocus());
+    EXPECT_NE(form.Panel2->grab().toImage(), sinFoco);
+
+    dialogos.colorElegido = QColor(1, 2, 3);
+    for (Qt::Key tecla : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        const std::size_t antes = dialogos.coloresIniciales.size();
+        QTest::keyClick(form.Panel2, tecla);
+        EXPECT_EQ(dialogos.coloresIniciales.size(), antes + 1) << tecla;
+    }
+    EXPECT_EQ(form.GraphVYR1->DivLines(), platform::RGB(1, 2, 3));
+    const std::size_t antes = dialogos.coloresIniciales.size();
+    QTest::keyClick(form.Panel2, Qt::Key_A);
+    EXPECT_EQ(dialogos.coloresIniciales.size(), antes);
+}
+
+// The relative luminance of a colour (WCAG 2).
+double Luminancia(QColor c)
+{
+    const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+
+// txtResult stays disabled (no focus, no editing) but its text is readable: the darkest
+// text pixel against the box's background has a contrast of at least 4.5 : 1.
+TEST_F(Demo, ElResultadoSeLeeAunqueLaCajaEsteDeshabilitada)
+{
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    EXPECT_EQ(Calcula("1/3", "0"), "0.333333333333333");
+    EXPECT_FALSE(form.txtResult->isEnabled());
+    const QImage imagen = form.txtResult->grab().toImage();
+    const QColor fondo = imagen.pixelColor(imagen.width() - 6, imagen.height() / 2);
+    double minima = 1;
+    // Inside the frame, where the text is.
+    for (int y = 4; y < imagen.height() - 4; ++y)
+        for (int x = 4; x < imagen.width() / 2; ++x) minima = std::min(minima, Luminancia(imagen.pixelColor(x, y)));
+    const double contraste = (Luminancia(fondo) + 0.05) / (minima + 0.05);
+    EXPECT_GE(contraste, 4.5) << "background " << qPrintable(fondo.name());
+}
+
+// Enter in the expression box calculates nothing by itself and adds no item: the list
+// holds the 18 stored expressions only.
+TEST_F(Demo, LaListaDeExpresionesNoCrece)
+{
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    form.cboExpresion->setFocus();
+    form.cboExpresion->setEditText(QStringLiteral("x*x+1"));
+    QTest::keyClick(form.cboExpresion, Qt::Key_Return);
+    EXPECT_EQ(form.cboExpresion->count(), 18);
+    EXPECT_EQ(Calcula("x*x+1", "2"), "5");
+    EXPECT_EQ(form.cboExpresion->count(), 18);
 }
 
 TEST_F(Demo, LaBarraDeProgresoSeOcultaYSigueAlGrafico)

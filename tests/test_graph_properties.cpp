@@ -205,6 +205,34 @@ TEST_F(Redibujo, ElRatonDaLaPosicionEnUnidadesDeLaGrafica)
     EXPECT_EQ(Mueve(g, {{100, 100}})[0], std::make_pair(0.0, 0.0));
 }
 
+// A fractional event position (high-DPI screens, tablets) is truncated towards zero
+// into whole pixels, for OnNotifyXY and OnMouseMove alike, never rounded.
+TEST_F(Redibujo, LasPosicionesFraccionariasSeTruncanHaciaCero)
+{
+    g.resize(200, 200);  // Scale 10, centre (100, 100)
+    struct Caso {
+        QPointF posicion;
+        int X, Y;
+    };
+    const Caso casos[] = {{{110.7, 89.6}, 110, 89}, {{99.5, 100.5}, 99, 100}, {{0.9, 199.99}, 0, 199},
+                          {{-0.6, -0.4}, 0, 0}};
+    for (const Caso& c : casos) {
+        std::vector<std::pair<double, double>> xy;
+        std::vector<std::pair<int, int>> pixeles;
+        auto a = QObject::connect(&g, &TGraphVYR::OnNotifyXY, [&](double x, double y) { xy.emplace_back(x, y); });
+        auto b = QObject::connect(&g, &TGraphVYR::OnMouseMove,
+                                  [&](QObject*, platform::TShiftState, int X, int Y) { pixeles.emplace_back(X, Y); });
+        QMouseEvent e(QEvent::MouseMove, c.posicion, g.mapToGlobal(c.posicion), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(&g, &e);
+        QObject::disconnect(a);
+        QObject::disconnect(b);
+        ASSERT_EQ(xy.size(), 1u);
+        EXPECT_EQ(pixeles, (std::vector<std::pair<int, int>>{{c.X, c.Y}})) << c.posicion.x() << ", " << c.posicion.y();
+        EXPECT_EQ(xy[0], std::make_pair((c.X - 100) / 10.0, (100 - c.Y) / 10.0)) << c.posicion.x();
+    }
+}
+
 TEST_F(Redibujo, UnaExpresionRechazadaVaciaCustomYAvisa)
 {
     std::vector<QObject*> errores;

@@ -42,13 +42,21 @@ QString ComponenteMathVYR::includeFile() const
 
 QString ComponenteMathVYR::domXml() const
 {
+    // The size a component has when it is dropped on a form: the graph's 200 x 200,
+    // which it takes when it is given a parent while it has no area, and the
+    // evaluator's 32 x 32 icon.
+    const bool control = FClase->inherits(&QWidget::staticMetaObject);
+    const QSize tamano = control ? QSize(200, 200) : QSize(32, 32);
     const QString clase = name();
-    const QString base = FClase->inherits(&QWidget::staticMetaObject) ? QStringLiteral("QWidget") : QStringLiteral("QWidget");
-    QString objeto = clase.mid(1) + QStringLiteral("1");
-    return QStringLiteral("<ui language=\"c++\"><widget class=\"%1\" name=\"%2\"/>"
-                          "<customwidgets><customwidget><class>%1</class><extends>%3</extends>"
+    const QString objeto = clase.mid(1) + QStringLiteral("1");
+    return QStringLiteral("<ui language=\"c++\"><widget class=\"%1\" name=\"%2\">"
+                          "<property name=\"geometry\"><rect><x>0</x><y>0</y><width>%3</width>"
+                          "<height>%4</height></rect></property></widget>"
+                          "<customwidgets><customwidget><class>%1</class><extends>QWidget</extends>"
                           "</customwidget></customwidgets></ui>")
-        .arg(clase, objeto, base);
+        .arg(clase, objeto)
+        .arg(tamano.width())
+        .arg(tamano.height());
 }
 
 void ComponenteMathVYR::initialize(QDesignerFormEditorInterface* core)
