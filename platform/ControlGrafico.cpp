@@ -15,14 +15,21 @@ namespace {
 // The event's position in the control in whole pixels (mouse and drop events alike).
 // Pixel coordinates are truncated towards zero, never rounded: a fractional position
 // (high-DPI screens, tablets) stays in the pixel it lies in.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+template <typename Evento>
+QPointF PosicionExacta(const Evento* e)
+{
+    return e->position();
+}
+#else
+QPointF PosicionExacta(const QMouseEvent* e) { return e->localPos(); }
+QPointF PosicionExacta(const QDropEvent* e) { return e->posF(); }
+#endif
+
 template <typename Evento>
 QPoint PosicionDe(const Evento* e)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const QPointF p = e->position();
-#else
-    const QPointF p = e->posF();
-#endif
+    const QPointF p = PosicionExacta(e);
     return QPoint(static_cast<int>(p.x()), static_cast<int>(p.y()));
 }
 

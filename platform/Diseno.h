@@ -89,6 +89,8 @@ public:
     {
     }
     void SetValue(const QString& valor) override;
+    // Whether `valor` lies in the property type's range.
+    bool Admite(long long valor) const { return valor >= FMinimo && valor <= FMaximo; }
 
 private:
     long long FMinimo, FMaximo;

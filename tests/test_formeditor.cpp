@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QSpinBox>
+#include <QXmlStreamReader>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
@@ -16,13 +20,18 @@
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerIntegration>
 #include <QtDesigner/QDesignerPropertyEditorInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QDesignerWidgetBoxInterface>
 #include <QtDesigner/QDesignerTaskMenuExtension>
 #include <QtDesigner/QDesignerWidgetFactoryInterface>
 #include <QtDesigner/QExtensionManager>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "DialogosDePrueba.h"
+#include "EvalVYR.h"
 #include "Graficas.h"
 
 #ifndef MATHVYR_PLUGIN_ROOT
@@ -84,6 +93,39 @@ protected:
     {
         form->clearSelection(false);
         for (QWidget* w : widgets) form->selectWidget(w, true);
+    }
+
+    // A field of Designer's property editor with the keyboard focus, as while the
+    // developer types a value there.
+    template <typename Campo>
+    Campo* CampoDelEditorDePropiedades()
+    {
+        QWidget* propiedades = core->propertyEditor();
+        propiedades->show();
+        auto* campo = new Campo(propiedades);
+        campo->show();
+        campo->activateWindow();
+        campo->setFocus();
+        QApplication::processEvents();
+        return campo;
+    }
+    // Types `texto` into the property editor's field for `propiedad` of `w`: Designer
+    // writes the property once per keystroke. Then commits it (Enter).
+    template <typename Campo>
+    void Teclea(Campo* campo, QWidget* w, const char* propiedad, const QByteArray& texto, bool confirma = true)
+    {
+        ASSERT_EQ(QApplication::focusWidget(), campo);
+        for (int n = 1; n <= texto.size(); ++n)
+            form->cursor()->setWidgetProperty(w, QString::fromLatin1(propiedad), texto.left(n));
+        QApplication::processEvents();
+        if (!confirma) return;
+        Q_EMIT campo->editingFinished();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    QDesignerPropertySheetExtension* Hoja(QWidget* w)
+    {
+        return qt_extension<QDesignerPropertySheetExtension*>(core->extensionManager(), w);
     }
 
     QDesignerFormEditorInterface* core;
@@ -265,6 +307,262 @@ TEST_F(EditorDeFormularios, ElFormularioGuardadoConservaElOrdenPublicado)
     EXPECT_EQ(g2->property("Scale").toInt(), 25);
     EXPECT_EQ(e2->property("_Result").toDouble(), 1.0);
     delete otro;
+}
+
+// While the developer types an expression into the property editor, Designer writes it
+// on every keystroke; the component judges only the committed text, once.
+TEST_F(EditorDeFormularios, SoloElValorConfirmadoEnElEditorDePropiedadesSeJuzga)
+{
+    DialogosDePrueba dialogos;
+    auto* g = Suelta("TGraphVYR", "GraphVYR1", {10, 10, 200, 200});
+    form->cursor()->setWidgetProperty(g, QStringLiteral("_Function"), QVariant::fromValue(TGraphVYR::_Custom));
+    Selecciona({g});
+    auto* campo = CampoDelEditorDePropiedades<QLineEdit>();
+
+    Teclea(campo, g, "Custom", "2*x+1");
+    EXPECT_TRUE(dialogos.cajas.empty());
+    EXPECT_EQ(g->property("Custom").toByteArray(), "2*x+1");
+    EXPECT_EQ(Graficas::CustomActual.str(), "2*x+1");
+
+    // The prefixes of a valid text are refused on the way: no box, and CustomActual
+    // does not follow them.
+    Teclea(campo, g, "Custom", "cos(x)+1", false);
+    EXPECT_TRUE(dialogos.cajas.empty());
+    EXPECT_EQ(Graficas::CustomActual.str(), "2*x+1");
+    EXPECT_EQ(qobject_cast<TGraphVYR*>(g)->Custom().str(), "2*x+1");
+    Q_EMIT campo->editingFinished();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogos.cajas.empty());
+    EXPECT_EQ(g->property("Custom").toByteArray(), "cos(x)+1");
+    EXPECT_EQ(Graficas::CustomActual.str(), "cos(x)+1");
+
+    // A refused text, committed: one box, the property emptied, CustomActual kept, and
+    // the emptied property is not saved as a change.
+    Teclea(campo, g, "Custom", "sin(x)+");
+    ASSERT_EQ(dialogos.cajas.size(), 1u);
+    EXPECT_EQ(dialogos.cajas[0].mensaje, "Error in expresion");
+    EXPECT_TRUE(g->property("Custom").toByteArray().isEmpty());
+    EXPECT_EQ(Graficas::CustomActual.str(), "cos(x)+1");
+    EXPECT_FALSE(form->contents().contains(QStringLiteral("name=\"Custom\""))) << qPrintable(form->contents());
+    dialogos.respuesta = "sin(x)*x";
+    Accion(g, "Edit Custom...")->trigger();
+    EXPECT_EQ(dialogos.entradas.back().inicial, "cos(x)+1");
+    EXPECT_TRUE(form->contents().contains(QStringLiteral("<cstring>sin(x)*x</cstring>")));
+    dialogos.respuesta = "sin(";
+    Accion(g, "Edit Custom...")->trigger();  // refused through the dialog
+    EXPECT_FALSE(form->contents().contains(QStringLiteral("name=\"Custom\"")));
+    delete campo;
+}
+
+// The evaluator: the typed expression is judged on commit, with its result box.
+TEST_F(EditorDeFormularios, ElEvaluadorJuzgaLaExpresionConfirmada)
+{
+    DialogosDePrueba dialogos;
+    auto* e = Suelta("TEvalVYR", "EvalVYR1", {300, 300, 32, 32});
+    form->cursor()->setWidgetProperty(e, QStringLiteral("x_value"), 2.0);
+    dialogos.cajas.clear();
+    Selecciona({e});
+    auto* campo = CampoDelEditorDePropiedades<QLineEdit>();
+    Teclea(campo, e, "_Expresion", "x*x+1", false);
+    EXPECT_TRUE(dialogos.cajas.empty());
+    EXPECT_TRUE(EvalVYR::CustomActual.str().empty());
+    Q_EMIT campo->editingFinished();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogos.cajas.size(), 1u);
+    EXPECT_EQ(dialogos.cajas[0].mensaje, "Result = 5.00000000");
+    EXPECT_EQ(EvalVYR::CustomActual.str(), "x*x+1");
+    delete campo;
+}
+
+// Scale typed out of range in the property editor: the editor's range error, and the
+// scale keeps its value; whether the value arrives while typing or when the field loses
+// the focus.
+TEST_F(EditorDeFormularios, UnaEscalaFueraDeRangoEnElEditorDePropiedadesAvisaYSeConserva)
+{
+    DialogosDePrueba dialogos;
+    auto* g = Suelta("TGraphVYR", "GraphVYR1", {10, 10, 200, 200});
+    Selecciona({g});
+    auto* numero = CampoDelEditorDePropiedades<QSpinBox>();
+    for (int fuera : {0, 501}) {
+        dialogos.cajas.clear();
+        form->cursor()->setWidgetProperty(g, QStringLiteral("Scale"), fuera);
+        Q_EMIT numero->editingFinished();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_EQ(dialogos.cajas.size(), 1u) << fuera;
+        EXPECT_EQ(dialogos.cajas[0].mensaje, "Value must be between 1 and 500");
+        EXPECT_EQ(g->property("Scale").toInt(), 10);
+    }
+    form->cursor()->setWidgetProperty(g, QStringLiteral("Scale"), 500);
+    Q_EMIT numero->editingFinished();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(g->property("Scale").toInt(), 500);
+    delete numero;
+
+    dialogos.cajas.clear();
+    form->cursor()->setWidgetProperty(g, QStringLiteral("Scale"), 0);  // no field has the focus
+    ASSERT_EQ(dialogos.cajas.size(), 1u);
+    EXPECT_EQ(dialogos.cajas[0].mensaje, "Value must be between 1 and 500");
+    EXPECT_EQ(g->property("Scale").toInt(), 500);
+}
+
+// The size a component gets when it is dropped from the widget box: the graph's
+// 200 x 200, the evaluator's 32 x 32 icon.
+TEST_F(EditorDeFormularios, LaCajaDeComponentesSueltaLaGraficaDe200x200)
+{
+    QDesignerWidgetBoxInterface* caja = QDesignerComponents::createWidgetBox(core, nullptr);
+    core->setWidgetBox(caja);
+    caja->load();
+    std::map<QString, QSize> tamanos;
+    for (int c = 0; c < caja->categoryCount(); ++c) {
+        const QDesignerWidgetBoxInterface::Category categoria = caja->category(c);
+        for (int w = 0; w < categoria.widgetCount(); ++w) {
+            const QDesignerWidgetBoxInterface::Widget widget = categoria.widget(w);
+            if (categoria.name() != QStringLiteral("MathVYR")) continue;
+            QXmlStreamReader xml(widget.domXml());
+            QSize tamano;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == QStringLiteral("width")) tamano.setWidth(xml.readElementText().toInt());
+                if (xml.isStartElement() && xml.name() == QStringLiteral("height")) tamano.setHeight(xml.readElementText().toInt());
+            }
+            tamanos[widget.name()] = tamano;
+        }
+    }
+    EXPECT_EQ(tamanos[QStringLiteral("TGraphVYR")], QSize(200, 200));
+    EXPECT_EQ(tamanos[QStringLiteral("TEvalVYR")], QSize(32, 32));
+    core->setWidgetBox(nullptr);
+    delete caja;
+}
+
+// A value for every property: a different one of the same type, where the type is one a
+// property editor edits as such; an invalid QVariant where it is not. Text and
+// enumeration properties come from Designer's sheet in types of its own: they are given
+// by the widget's property type instead.
+QVariant OtroValor(QWidget* w, const QString& nombre, const QVariant& v)
+{
+    const int indice = w->metaObject()->indexOfProperty(nombre.toLatin1().constData());
+    if (indice >= 0) {
+        const QMetaProperty p = w->metaObject()->property(indice);
+        if (p.isEnumType() && !p.isFlagType()) {
+            const QMetaEnum e = p.enumerator();
+            const int actual = p.read(w).toInt();
+            for (int k = 0; k < e.keyCount(); ++k)
+                if (e.value(k) != actual) return e.value(k);
+            return {};
+        }
+        if (p.userType() == QMetaType::QString) return QStringLiteral("texto");
+    }
+    switch (v.userType()) {
+    case QMetaType::Bool: return !v.toBool();
+    case QMetaType::Int: return v.toInt() + 1;
+    case QMetaType::Double: return v.toDouble() + 1;
+    case QMetaType::QByteArray: return QByteArray("x+1");
+    case QMetaType::QString: return QStringLiteral("texto");
+    case QMetaType::QColor: return QColor(1, 2, 3);
+    case QMetaType::QRect: return v.toRect().adjusted(1, 1, 1, 1);
+    case QMetaType::QSize: return v.toSize().width() > 1000 ? v.toSize() - QSize(1, 1) : v.toSize() + QSize(1, 1);
+    case QMetaType::QSizePolicy: {
+        QSizePolicy p = v.value<QSizePolicy>();
+        p.setHorizontalStretch(3);
+        return p;
+    }
+    case QMetaType::QFont: {
+        QFont f = v.value<QFont>();
+        f.setBold(!f.bold());
+        return f;
+    }
+    case QMetaType::QLocale: return QLocale(QLocale::German, QLocale::Germany);
+    default: return {};
+    }
+}
+
+// Whatever the property editor offers can be changed, and the saved form compiles: the
+// evaluator offers its own properties, its name and its place only, and refuses others.
+TEST_F(EditorDeFormularios, TodoLoQueOfreceElEditorDePropiedadesSeGuardaYCompila)
+{
+    DialogosDePrueba dialogos;
+    auto* g = Suelta("TGraphVYR", "GraphVYR1", {10, 10, 300, 200});
+    auto* e = Suelta("TEvalVYR", "EvalVYR1", {320, 10, 32, 32});
+
+    QStringList ofrecidas;
+    QDesignerPropertySheetExtension* hoja = Hoja(e);
+    ASSERT_NE(hoja, nullptr);
+    for (int i = 0; i < hoja->count(); ++i)
+        if (hoja->isVisible(i)) ofrecidas << hoja->propertyName(i);
+    ofrecidas.sort();
+    // Designer lists writable properties: the evaluator's read-only results are not among them.
+    EXPECT_EQ(ofrecidas, QStringList({"WithRadians", "_Expresion", "geometry", "objectName", "x_value"}));
+    form->cursor()->setWidgetProperty(e, QStringLiteral("toolTip"), QStringLiteral("no"));
+    form->cursor()->setWidgetProperty(e, QStringLiteral("styleSheet"), QStringLiteral("color: red"));
+    EXPECT_TRUE(e->toolTip().isEmpty());
+    EXPECT_TRUE(e->styleSheet().isEmpty());
+
+    int cambiadas = 0;
+    for (QWidget* w : {g, e}) {
+        QDesignerPropertySheetExtension* h = Hoja(w);
+        for (int i = 0; i < h->count(); ++i) {
+            const QString nombre = h->propertyName(i);
+            if (!h->isVisible(i) || !h->isEnabled(i) || nombre == QStringLiteral("objectName")) continue;
+            const QVariant otro = OtroValor(w, nombre, h->property(i));
+            if (!otro.isValid()) continue;
+            form->cursor()->setWidgetProperty(w, nombre, otro);
+            cambiadas += h->isChanged(i);
+        }
+    }
+    EXPECT_GT(cambiadas, 20);
+    const QString guardado = form->contents();
+    EXPECT_FALSE(guardado.contains(QStringLiteral("toolTip\"><string>no")));
+    QFile archivo(QStringLiteral(MATHVYR_FORMULARIO_COMPLETO));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write(guardado.toUtf8());
+}
+
+// Form > Preview builds the form as a compiled program does: run-time state, no boxes
+// (a failed evaluation raises its signal instead), and the evaluator shows nothing.
+TEST_F(EditorDeFormularios, LaVistaPreviaSeComportaComoElPrograma)
+{
+    DialogosDePrueba dialogos;
+    form->setContents(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0"><class>Form</class><widget class="QWidget" name="Form">
+<property name="geometry"><rect><x>0</x><y>0</y><width>400</width><height>300</height></rect></property>
+<widget class="TGraphVYR" name="GraphVYR1"><property name="geometry"><rect><x>0</x><y>0</y><width>200</width><height>200</height></rect></property>
+<property name="Custom"><cstring>sin(</cstring></property></widget>
+<widget class="TEvalVYR" name="EvalVYR1"><property name="geometry"><rect><x>300</x><y>10</y><width>32</width><height>32</height></rect></property>
+<property name="_Expresion"><cstring>log(x)</cstring></property></widget>
+</widget><customwidgets><customwidget><class>TGraphVYR</class><extends>QWidget</extends><header>MathVYR/Graficas.h</header></customwidget>
+<customwidget><class>TEvalVYR</class><extends>QWidget</extends><header>MathVYR/EvalVYR.h</header></customwidget></customwidgets></ui>)"));
+    QApplication::processEvents();
+    EXPECT_EQ(dialogos.cajas.size(), 2u);  // opening the form in the designer shows its boxes
+    dialogos.cajas.clear();
+
+    const QWidgetList antes = QApplication::topLevelWidgets();
+    core->formWindowManager()->setActiveFormWindow(form);
+    QAction* vista = core->formWindowManager()->action(QDesignerFormWindowManagerInterface::DefaultPreviewAction);
+    ASSERT_NE(vista, nullptr);
+    vista->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogos.cajas.empty());
+
+    TGraphVYR* grafica = nullptr;
+    TEvalVYR* evaluador = nullptr;
+    QWidget* sustituto = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (antes.contains(w)) continue;
+        if (!grafica) grafica = w->findChild<TGraphVYR*>(QStringLiteral("GraphVYR1"));
+        if (!evaluador) evaluador = w->findChild<TEvalVYR*>(QStringLiteral("EvalVYR1"));
+        if (!sustituto) sustituto = w->findChild<QWidget*>(QStringLiteral("EvalVYR1"));
+    }
+    ASSERT_NE(grafica, nullptr);
+    ASSERT_NE(evaluador, nullptr);
+    ASSERT_NE(sustituto, nullptr);
+    EXPECT_FALSE(grafica->Disenando());
+    EXPECT_FALSE(evaluador->Disenando());
+    EXPECT_TRUE(evaluador->_ErrorExecute());  // log 0
+    EXPECT_FALSE(sustituto->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!antes.contains(w)) w->close();
 }
 
 } // namespace

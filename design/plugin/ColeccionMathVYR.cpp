@@ -4,9 +4,11 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QExtensionManager>
 
 #include "DisenadorMathVYR.h"
+#include "HojaMathVYR.h"
 #include "Diseno.h"
 #include "EstadoComponente.h"
 #include "MathVYR.h"
@@ -63,14 +65,13 @@ void ComponenteMathVYR::initialize(QDesignerFormEditorInterface* core)
 {
     if (FCore) return;
     FCore = core;
-    // One task-menu factory and one dialog hook for the whole package.
+    // One task-menu factory and one property-sheet factory for the whole package.
     static bool instalado = false;
     if (instalado) return;
     instalado = true;
     if (QExtensionManager* extensiones = core->extensionManager())
         extensiones->registerExtensions(new FabricaTareas(extensiones), Q_TYPEID(QDesignerTaskMenuExtension));
-    static DialogosDisenador dialogos(core);
-    platform::PonManejadorDialogos(&dialogos);
+    FabricaHojas::Instala(core);
 }
 
 QWidget* ComponenteMathVYR::createWidget(QWidget* parent)
@@ -86,11 +87,16 @@ QWidget* ComponenteMathVYR::createWidget(QWidget* parent)
         componente = sustituto->Componente();
     }
     if (!widget || !componente) return widget;
-    // Inside Designer: in design state, and loading until the form or the drop that
-    // creates it has set its stored properties.
-    const bool disenando = isInitialized();
+    // In design state only on a form being designed, and loading until the form or the
+    // drop that creates it has set its stored properties. Elsewhere (Form > Preview, the
+    // widget box's drag image, a QUiLoader in a program) the component is created as a
+    // compiled program creates it: run-time state, signals, no boxes, and the evaluator,
+    // which has nothing to show, hidden.
+    const bool disenando = isInitialized() && parent && QDesignerFormWindowInterface::findFormWindow(parent);
     platform::PonEstadoComponente(componente, disenando, disenando);
     if (disenando)
         QTimer::singleShot(0, componente, [componente] { platform::PonEstadoComponente(componente, true, false); });
+    else if (widget != componente)
+        widget->hide();
     return widget;
 }

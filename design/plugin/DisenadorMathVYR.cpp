@@ -1,12 +1,8 @@
 #include "DisenadorMathVYR.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QTimer>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowCursorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
-#include <QtDesigner/QDesignerPropertyEditorInterface>
 
 QList<QObject*> AnfitrionDisenador::Seleccion() const
 {
@@ -24,6 +20,10 @@ QList<QObject*> AnfitrionDisenador::Seleccion() const
 void AnfitrionDisenador::EscribePropiedad(const QList<QObject*>& componentes, const QByteArray& nombre,
                                           const QVariant& valor)
 {
+    struct Escribiendo {
+        Escribiendo() { ++FEscribiendo; }
+        ~Escribiendo() { --FEscribiendo; }
+    } escribiendo;
     if (!FFormulario) {
         for (QObject* c : componentes) c->setProperty(nombre.constData(), valor);
         return;
@@ -66,30 +66,4 @@ QObject* FabricaTareas::createExtension(QObject* objeto, const QString& iid, QOb
     const QMetaObject* clase = objeto->metaObject();
     if (!registro.EditorDeComponente(clase) && registro.EditoresDePropiedad(clase).empty()) return nullptr;
     return new TareasMathVYR(static_cast<QWidget*>(objeto), parent);
-}
-
-int DialogosDisenador::MessageDlg(const QString& mensaje, platform::TMsgDlgType tipo, platform::TMsgDlgButtons botones)
-{
-    auto* edicion = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    QWidget* propiedades = FCore ? FCore->propertyEditor() : nullptr;
-    if (edicion && propiedades && propiedades->isAncestorOf(edicion)) {
-        FPendiente = Caja{mensaje, tipo, botones};
-        connect(edicion, &QLineEdit::editingFinished, this, &DialogosDisenador::AlConfirmar, Qt::UniqueConnection);
-        return platform::mrOk;
-    }
-    return ManejadorDialogos::MessageDlg(mensaje, tipo, botones);
-}
-
-void DialogosDisenador::AlConfirmar()
-{
-    // After every other handler of the commit, which may write the value once more.
-    QTimer::singleShot(0, this, &DialogosDisenador::MuestraPendiente);
-}
-
-void DialogosDisenador::MuestraPendiente()
-{
-    if (!FPendiente) return;
-    const Caja caja = *FPendiente;
-    FPendiente.reset();
-    ManejadorDialogos::MessageDlg(caja.mensaje, caja.tipo, caja.botones);
 }

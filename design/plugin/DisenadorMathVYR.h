@@ -1,19 +1,13 @@
 #pragma once
 // What the package's editors need from Qt Designer: the selection of the form being
-// designed, undoable property writes through its cursor, the task-menu entries that
-// run the component editor and the property editors, and message boxes that wait for
-// a value to be committed while the developer types it in the property editor.
+// designed, undoable property writes through its cursor, and the task-menu entries that
+// run the component editor and the property editors.
 
 #include <QtDesigner/QDesignerTaskMenuExtension>
 #include <QtDesigner/QExtensionFactory>
 #include <QAction>
-#include <QPointer>
-#include <optional>
-
-#include "Dialogos.h"
 #include "Diseno.h"
 
-class QDesignerFormEditorInterface;
 class QDesignerFormWindowInterface;
 
 // The editors' designer: the form window that holds the component.
@@ -29,9 +23,14 @@ public:
     void EscribePropiedad(const QList<QObject*>& componentes, const QByteArray& nombre,
                           const QVariant& valor) override;
 
+    // True while the package's own editors write a property: such a write is never a
+    // value the developer is typing into Designer's property editor.
+    static bool EscribeElPaquete() { return FEscribiendo > 0; }
+
 private:
     QDesignerFormWindowInterface* FFormulario;
     QWidget* FComponente;
+    static inline int FEscribiendo = 0;
 };
 
 // The task menu of a component: its component editor (also the double-click action)
@@ -57,26 +56,4 @@ public:
 
 protected:
     QObject* createExtension(QObject* objeto, const QString& iid, QObject* parent) const override;
-};
-
-// Message boxes inside Designer. Designer's property editor writes a text property on
-// every keystroke; a box asked for while the developer types there waits until the
-// value is committed (Enter or leaving the field), and only the last one is shown.
-class DialogosDisenador : public QObject, public platform::ManejadorDialogos {
-    Q_OBJECT
-public:
-    explicit DialogosDisenador(QDesignerFormEditorInterface* core) : FCore(core) {}
-    int MessageDlg(const QString& mensaje, platform::TMsgDlgType tipo, platform::TMsgDlgButtons botones) override;
-
-private:
-    struct Caja {
-        QString mensaje;
-        platform::TMsgDlgType tipo;
-        platform::TMsgDlgButtons botones;
-    };
-    void AlConfirmar();
-    void MuestraPendiente();
-
-    QDesignerFormEditorInterface* FCore;
-    std::optional<Caja> FPendiente;
 };

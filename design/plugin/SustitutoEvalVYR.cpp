@@ -9,6 +9,11 @@ TEvalVYR::TEvalVYR(const QMetaObject* componente, QWidget* parent) : QWidget(par
 {
     resize(32, 32);
     FComponente = componente->newInstance(Q_ARG(QObject*, this));
+    // The evaluator bears the stand-in's name, so that a program that loads a form with
+    // QUiLoader finds the real evaluator: form->findChild<TEvalVYR*>("EvalVYR1").
+    if (FComponente)
+        connect(this, &QObject::objectNameChanged, FComponente,
+                [componente = FComponente](const QString& nombre) { componente->setObjectName(nombre); });
 }
 
 QVariant TEvalVYR::Lee(const char* nombre) const { return FComponente ? FComponente->property(nombre) : QVariant(); }

@@ -1,0 +1,176 @@
+#include "HojaMathVYR.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QTimer>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
+#include <QtDesigner/QExtensionManager>
+#include <memory>
+#include <utility>
+
+#include "DisenadorMathVYR.h"
+#include "Diseno.h"
+
+namespace {
+
+// The value as the text a property editor of the package takes.
+QString ComoTexto(const QVariant& valor)
+{
+    if (valor.userType() == QMetaType::QByteArray) return QString::fromLatin1(valor.toByteArray());
+    return valor.toString();
+}
+
+bool EsRegistrado(const QMetaObject* clase)
+{
+    for (const auto& [pagina, registrada] : platform::RegistroDiseno::Global().Componentes())
+        if (qstrcmp(registrada->className(), clase->className()) == 0) return true;
+    return false;
+}
+
+} // namespace
+
+HojaMathVYR::HojaMathVYR(QDesignerPropertySheetExtension* interna, QWidget* componente,
+                         QDesignerFormEditorInterface* core, QObject* parent)
+    : QObject(parent), FInterna(interna), FComponente(componente), FCore(core)
+{
+    // The evaluator's stand-in is a widget only so that Designer can hold it: it offers
+    // the properties its own class declares (the evaluator's) and its name and place.
+    if (qstrcmp(componente->metaObject()->className(), "TEvalVYR") == 0) {
+        const QMetaObject* propio = componente->metaObject();
+        for (int i = propio->propertyOffset(); i < propio->propertyCount(); ++i)
+            FOfrecidas.insert(QString::fromLatin1(propio->property(i).name()));
+        FOfrecidas << QStringLiteral("objectName") << QStringLiteral("geometry");
+    }
+}
+
+bool HojaMathVYR::Ofrecida(int index) const { return FOfrecidas.isEmpty() || FOfrecidas.contains(propertyName(index)); }
+
+QVariant HojaMathVYR::property(int index) const
+{
+    const auto tecleada = FTecleadas.constFind(index);
+    return tecleada != FTecleadas.constEnd() ? *tecleada : FInterna->property(index);
+}
+
+bool HojaMathVYR::isChanged(int index) const
+{
+    if (!Ofrecida(index) || !FInterna->isChanged(index)) return false;
+    // An expression emptied by a refusal is back at its initial value.
+    const QVariant valor = FInterna->property(index);
+    return !(valor.userType() == QMetaType::QByteArray && valor.toByteArray().isEmpty());
+}
+
+QWidget* HojaMathVYR::CampoEnEdicion() const
+{
+    QWidget* foco = QApplication::focusWidget();
+    QWidget* propiedades = FCore ? FCore->propertyEditor() : nullptr;
+    if (!foco || !propiedades || !propiedades->isAncestorOf(foco)) return nullptr;
+    if (qobject_cast<QLineEdit*>(foco) || qobject_cast<QAbstractSpinBox*>(foco)) return foco;
+    return nullptr;
+}
+
+namespace {
+
+// The package's property editor registered for the property of `componente`, if any.
+std::unique_ptr<platform::TPropertyEditor> EditorDe(QWidget* componente, const QString& nombre,
+                                                    AnfitrionDisenador& anfitrion)
+{
+    const QByteArray propiedad = nombre.toLatin1();
+    const platform::RegistroDiseno& registro = platform::RegistroDiseno::Global();
+    for (const platform::LlamadaRegistro* l : registro.EditoresDePropiedad(componente->metaObject()))
+        if (l->propiedad == propiedad) return l->fabricaPropiedad(anfitrion, {componente}, propiedad);
+    return nullptr;
+}
+
+} // namespace
+
+void HojaMathVYR::setProperty(int index, const QVariant& value)
+{
+    if (!Ofrecida(index)) return;
+    if (!AnfitrionDisenador::EscribeElPaquete() && FComponente) {
+        AnfitrionDisenador anfitrion(QDesignerFormWindowInterface::findFormWindow(FComponente), FComponente);
+        const std::unique_ptr<platform::TPropertyEditor> editor = EditorDe(FComponente, propertyName(index), anfitrion);
+        if (editor) {
+            if (QWidget* campo = CampoEnEdicion()) {
+                // Typed: kept until the developer commits it.
+                FTecleadas.insert(index, value);
+                if (auto* linea = qobject_cast<QLineEdit*>(campo))
+                    connect(linea, &QLineEdit::editingFinished, this, &HojaMathVYR::AlConfirmar, Qt::UniqueConnection);
+                else if (auto* numero = qobject_cast<QAbstractSpinBox*>(campo))
+                    connect(numero, &QAbstractSpinBox::editingFinished, this, &HojaMathVYR::AlConfirmar,
+                            Qt::UniqueConnection);
+                return;
+            }
+            auto* entero = dynamic_cast<platform::TIntegerProperty*>(editor.get());
+            bool esEntero = false;
+            const long long v = value.toLongLong(&esEntero);
+            if (entero && esEntero && !entero->Admite(v)) {
+                // Out of range: the editor's range error, and the value stays.
+                entero->SetValue(ComoTexto(value));
+                QTimer::singleShot(0, this, [this, index] { Refresca(index); });
+                return;
+            }
+        }
+    }
+    FInterna->setProperty(index, value);
+}
+
+void HojaMathVYR::AlConfirmar()
+{
+    // After every handler of the commit, which may write the value once more.
+    QTimer::singleShot(0, this, &HojaMathVYR::ConfirmaTecleadas);
+}
+
+void HojaMathVYR::ConfirmaTecleadas()
+{
+    const QHash<int, QVariant> tecleadas = std::exchange(FTecleadas, {});
+    if (!FComponente) return;
+    for (auto it = tecleadas.begin(); it != tecleadas.end(); ++it) {
+        AnfitrionDisenador anfitrion(QDesignerFormWindowInterface::findFormWindow(FComponente), FComponente);
+        const std::unique_ptr<platform::TPropertyEditor> editor = EditorDe(FComponente, propertyName(it.key()), anfitrion);
+        if (!editor) continue;
+        // The committed value is judged once, as a value typed into the property list:
+        // by the property editor's SetValue, which writes it as one undo step.
+        editor->SetValue(ComoTexto(it.value()));
+        Refresca(it.key());
+    }
+}
+
+void HojaMathVYR::Refresca(int index)
+{
+    QDesignerPropertyEditorInterface* propiedades = FCore ? FCore->propertyEditor() : nullptr;
+    if (!propiedades || !FComponente || propiedades->object() != FComponente) return;
+    propiedades->setPropertyValue(propertyName(index), FInterna->property(index), isChanged(index));
+}
+
+FabricaHojas::FabricaHojas(QDesignerFormEditorInterface* core, QAbstractExtensionFactory* deDesigner,
+                           QExtensionManager* parent)
+    : QExtensionFactory(parent), FCore(core), FDeDesigner(deDesigner)
+{
+}
+
+void FabricaHojas::Instala(QDesignerFormEditorInterface* core)
+{
+    QExtensionManager* extensiones = core->extensionManager();
+    if (!extensiones) return;
+    // Designer's sheets are children of the factory that made them.
+    QObject sonda;
+    QObject* hoja = extensiones->extension(&sonda, Q_TYPEID(QDesignerPropertySheetExtension));
+    auto* deDesigner = hoja ? dynamic_cast<QAbstractExtensionFactory*>(hoja->parent()) : nullptr;
+    if (!deDesigner) return;  // a Designer that works otherwise keeps its own sheets
+    extensiones->registerExtensions(new FabricaHojas(core, deDesigner, extensiones),
+                                    Q_TYPEID(QDesignerPropertySheetExtension));
+}
+
+QObject* FabricaHojas::createExtension(QObject* objeto, const QString& iid, QObject* parent) const
+{
+    if (iid != Q_TYPEID(QDesignerPropertySheetExtension) || !objeto->isWidgetType() ||
+        !EsRegistrado(objeto->metaObject()))
+        return nullptr;
+    auto* interna = qobject_cast<QDesignerPropertySheetExtension*>(FDeDesigner->extension(objeto, iid));
+    if (!interna) return nullptr;
+    return new HojaMathVYR(interna, static_cast<QWidget*>(objeto), FCore, parent);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The property sheet of a MathVYR component inside Qt Designer: Designer's own sheet
+// for the widget, with the package's rules on top.
+//
+// - A value typed into Designer's property editor for a property that has a property
+//   editor of the package (Custom, _Expresion, Scale) is written on every keystroke.
+//   The component sees none of those intermediate texts: the sheet keeps the typed
+//   value and, when the developer commits it (Enter, or leaving the field), hands it
+//   once to the property editor's SetValue, as the designer's property list does with
+//   a value typed as text. The component then judges it: an accepted expression is
+//   stored, a refused one shows its box and empties the property; a scale outside
+//   1..500 shows the editor's range error and keeps the value.
+// - An emptied expression is not a changed property: the saved form does not carry it.
+// - The evaluator's stand-in offers only the evaluator's published properties, plus its
+//   name and position, which Designer needs to place it; nothing else can be set, so
+//   that a saved form always compiles.
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QExtensionFactory>
+
+class QDesignerFormEditorInterface;
+
+class HojaMathVYR : public QObject, public QDesignerPropertySheetExtension {
+    Q_OBJECT
+    Q_INTERFACES(QDesignerPropertySheetExtension)
+public:
+    // `interna` is Designer's own sheet of `componente`, which stays its owner's.
+    HojaMathVYR(QDesignerPropertySheetExtension* interna, QWidget* componente, QDesignerFormEditorInterface* core,
+                QObject* parent);
+
+    int count() const override { return FInterna->count(); }
+    int indexOf(const QString& name) const override { return FInterna->indexOf(name); }
+    QString propertyName(int index) const override { return FInterna->propertyName(index); }
+    QString propertyGroup(int index) const override { return FInterna->propertyGroup(index); }
+    void setPropertyGroup(int index, const QString& group) override { FInterna->setPropertyGroup(index, group); }
+    bool hasReset(int index) const override { return Ofrecida(index) && FInterna->hasReset(index); }
+    bool reset(int index) override { return Ofrecida(index) && FInterna->reset(index); }
+    bool isVisible(int index) const override { return Ofrecida(index) && FInterna->isVisible(index); }
+    void setVisible(int index, bool b) override { FInterna->setVisible(index, b); }
+    bool isAttribute(int index) const override { return FInterna->isAttribute(index); }
+    void setAttribute(int index, bool b) override { FInterna->setAttribute(index, b); }
+    QVariant property(int index) const override;
+    void setProperty(int index, const QVariant& value) override;
+    bool isChanged(int index) const override;
+    void setChanged(int index, bool changed) override { FInterna->setChanged(index, changed); }
+    bool isEnabled(int index) const override { return Ofrecida(index) && FInterna->isEnabled(index); }
+
+private:
+    void AlConfirmar();
+    void ConfirmaTecleadas();
+    // Whether the property is one the developer may see and set on this component.
+    bool Ofrecida(int index) const;
+    // The field of Designer's property editor the developer is typing in, if any.
+    QWidget* CampoEnEdicion() const;
+    // Shows the component's value in Designer's property editor again.
+    void Refresca(int index);
+
+    QDesignerPropertySheetExtension* FInterna;
+    QPointer<QWidget> FComponente;
+    QDesignerFormEditorInterface* FCore;
+    QSet<QString> FOfrecidas;              // empty: every property of the widget
+    QHash<int, QVariant> FTecleadas;       // typed, not yet committed
+};
+
+// Gives each MathVYR component its HojaMathVYR over the sheet that Designer's own
+// factory makes for it.
+class FabricaHojas : public QExtensionFactory {
+    Q_OBJECT
+public:
+    FabricaHojas(QDesignerFormEditorInterface* core, QAbstractExtensionFactory* deDesigner, QExtensionManager* parent);
+
+    // Registers a FabricaHojas with the form editor; Designer's own sheet factory is
+    // found through the sheet it makes for a probe object.
+    static void Instala(QDesignerFormEditorInterface* core);
+
+protected:
+    QObject* createExtension(QObject* objeto, const QString& iid, QObject* parent) const override;
+
+private:
+    QDesignerFormEditorInterface* FCore;
+    QAbstractExtensionFactory* FDeDesigner;
+};
