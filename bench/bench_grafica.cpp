@@ -1,7 +1,8 @@
-// Plotting speed: a full plot at the finest increment and scale 20 on a 729 x 393
-// control (364,500 samples) against the bare cost of the same 364,500 point
-// evaluations, for a built-in function and a custom expression. Also counts what a
-// plot allocates.
+// Plotting speed inside a widget application: a full plot at the finest increment and
+// scale 5 on a 729 x 393 control (1,458,000 samples) on one core and on every core,
+// against the bare cost of the same point evaluations, for a built-in function and a
+// custom expression. Every timing starts with clean AVX state (see EstadoVectorial.h).
+// Also counts what a plot allocates.
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -9,17 +10,21 @@
 #include <string>
 
 #include "ContadorMemoria.h"
+#include "EstadoVectorial.h"
 #include "Graficas.h"
+#include "GraficasDatos.h"
 #include "InformeRazones.h"
 
 namespace {
 
 constexpr int Ancho = 729, Alto = 393;
 
+constexpr int Escala = 5;
+
 void Prepara(TGraphVYR& g, bool propia)
 {
     g.resize(Ancho, Alto);
-    g.PonEscala(20);
+    g.PonEscala(Escala);
     g.PonPrecision(TGraphVYR::O_0001);
     if (propia) {
         g.NuevaExpresion("sin(x)*x");
@@ -29,10 +34,12 @@ void Prepara(TGraphVYR& g, bool propia)
     }
 }
 
-void Trazado(benchmark::State& state, bool propia)
+void Trazado(benchmark::State& state, bool propia, int hilos)
 {
     TGraphVYR g;
+    PonHilosDeTrazado(g, hilos);
     Prepara(g, propia);
+    bench::LimpiaEstadoVectorial();
     std::size_t asignaciones = 0, bytes = 0;
     for (auto _ : state) {
         const std::size_t a = bench::Asignaciones(), b = bench::BytesAsignados();
@@ -40,7 +47,7 @@ void Trazado(benchmark::State& state, bool propia)
         asignaciones += bench::Asignaciones() - a;
         bytes += bench::BytesAsignados() - b;
     }
-    const double muestras = Ancho / (0.0001 * 20);
+    const double muestras = Ancho / (0.0001 * Escala);
     state.counters["items"] = muestras;
     state.counters["allocs/item"] = static_cast<double>(asignaciones) / (muestras * state.iterations());
     state.counters["allocs/plot"] = static_cast<double>(asignaciones) / state.iterations();
@@ -57,6 +64,7 @@ void Evaluaciones(benchmark::State& state, bool propia)
     const int cx = Ancho / 2;
     std::size_t asignaciones = 0;
     long muestras = 0;
+    bench::LimpiaEstadoVectorial();
     for (auto _ : state) {
         const std::size_t a = bench::Asignaciones();
         double suma = 0;
@@ -72,7 +80,8 @@ void Evaluaciones(benchmark::State& state, bool propia)
     state.counters["allocs/item"] = static_cast<double>(asignaciones) / (static_cast<double>(muestras) * state.iterations());
 }
 
-std::string ContraEvaluaciones(const std::string& v) { return v == "plot" ? "bare_evalua" : ""; }
+std::string ContraEvaluaciones(const std::string& v) { return v == "plot_1core" ? "bare_evalua" : ""; }
+std::string ContraUnNucleo(const std::string& v) { return v == "plot_all_cores" ? "plot_1core" : ""; }
 
 } // namespace
 
@@ -82,14 +91,19 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     for (bool propia : {false, true}) {
         const std::string grupo = propia ? "custom sin(x)*x" : "_Sin";
-        benchmark::RegisterBenchmark((grupo + "/plot").c_str(), [propia](benchmark::State& s) { Trazado(s, propia); })
+        benchmark::RegisterBenchmark((grupo + "/plot_1core").c_str(),
+                                     [propia](benchmark::State& s) { Trazado(s, propia, 1); })
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((grupo + "/plot_all_cores").c_str(),
+                                     [propia](benchmark::State& s) { Trazado(s, propia, 0); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark((grupo + "/bare_evalua").c_str(),
                                      [propia](benchmark::State& s) { Evaluaciones(s, propia); })
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
-    bench::InformeRazones informe({{"vs bare evalua", ContraEvaluaciones}});
+    bench::InformeRazones informe({{"vs bare evalua", ContraEvaluaciones}, {"vs one core", ContraUnNucleo}});
     benchmark::RunSpecifiedBenchmarks(&informe);
     benchmark::Shutdown();
 }

@@ -138,3 +138,5 @@ void TGraphVYR::setBackground(const QColor& value) { PonBackground(platform::DeQ
 void TGraphVYR::setPoints(const QColor& value) { PonPoints(platform::DeQColor(value)); }
 void TGraphVYR::setPrecision(Tprecision value) { PonPrecision(value); }
 void TGraphVYR::setDrawWith(TGraficarCon value) { PonGraficarCon(value); }
+
+void PonHilosDeTrazado(TGraphVYR& grafica, int hilos) { grafica.FDatos->FHilos = hilos < 0 ? 0 : hilos; }

@@ -290,6 +290,10 @@ private:
     // Draws background, axes, grid and the curve with scale s, increment d and mode.
     void graficar(double s, double d, TGraficarCon modo);
 
+    // How many threads the plots of a graph use (0: every core when it pays; 1: one
+    // core); for MathVYR's own tests and benchmarks.
+    friend MATHVYR_EXPORT void PonHilosDeTrazado(TGraphVYR& grafica, int hilos);
+
     struct Datos;
     std::unique_ptr<Datos> FDatos;
 };

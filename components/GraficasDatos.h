@@ -3,12 +3,14 @@
 // control's fields can change without changing the class's size.
 
 #include "Graficas.h"
+#include "GraficasPunto.h"
 #include "MotorExpresion.h"
 
 struct TGraphVYR::Datos {
     mathvyr::MotorExpresion<double> FMotor;  // the control's own engine; its error flag is FErrorPunto
     TfuncionesVarias F_Function = _Sin;
     TFuncionGrafica FFuncion = &TGraphVYR::senx;
+    FuncionPura FPura = FuncionesPuras[_Sin];  // FFuncion as a pure function; none for Customx
     platform::TColor FMiddleLines = 0xFF0000;
     platform::TColor FDivLines = 0x0000FF;
     platform::TColor FBackground = 0x000000;
@@ -18,4 +20,8 @@ struct TGraphVYR::Datos {
     double FIncremento = 0.01;
     TGraficarCon FDrawWith = _Lines;
     bool FWithProgress = true;
+    int FHilos = 0;  // threads of a plot: 0 every core when it pays, 1 one core
 };
+
+// For tests and benchmarks: the threads the plots of `grafica` use.
+MATHVYR_EXPORT void PonHilosDeTrazado(TGraphVYR& grafica, int hilos);

@@ -8,6 +8,7 @@
 #include "Cursor.h"
 #include "Graficas.h"
 #include "GraficasDatos.h"
+#include "GraficasMuestreo.h"
 #include "Raster.h"
 
 namespace {
@@ -78,14 +79,14 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
         const bool progreso = datos.FWithProgress && isSignalConnected(QMetaMethod::fromSignal(&TGraphVYR::OnNotifyProgress));
         if (progreso) Q_EMIT OnNotifyProgress(0);
 
-        while (cx + u < W) {
-            motor.PonError(false);
-            const double v = static_cast<double>(Evalua(static_cast<long double>(u) / s));
+        // One sample at u with value v (or failed), drawn; then u advances and the
+        // progress is reported.
+        const auto muestra = [&](double v, bool fallo) {
             const double h = v * s;
             const double X = cx + u;
             double Y = cy - h;
             bool dibuja = false;
-            if (motor.Error()) {
+            if (fallo) {
                 // a failed sample: not drawn, anchor and clamps unchanged
             } else if (Y >= 0 && Y <= H) {
                 dibuja = true;
@@ -129,6 +130,32 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
                     Q_EMIT OnNotifyProgress(r);
                     ultimo = r;
                 }
+            }
+        };
+
+        const int hilos = MuestreoParalelo::Hilos(datos.FHilos, W / p);
+        if (hilos <= 1) {
+            while (cx + u < W) {
+                motor.PonError(false);
+                const double v = static_cast<double>(Evalua(static_cast<long double>(u) / s));
+                muestra(v, motor.Error());
+            }
+        } else {
+            // The next block is evaluated while this one is drawn.
+            MuestreoParalelo muestreo(datos.FPura, motor.Radianes(), motor, hilos);
+            muestreo.Comienza(u, p, cx, W, s);
+            for (;;) {
+                const BloqueDeMuestras& b = muestreo.Termina();
+                if (b.n == 0) break;
+                const double despues = b.U[static_cast<std::size_t>(b.n - 1)] + p;
+                const bool mas = cx + despues < W;
+                if (mas) muestreo.Comienza(despues, p, cx, W, s);
+                for (int i = 0; i < b.n; ++i) {
+                    // The point-failure flag as the one-core plot leaves it at this sample.
+                    motor.PonError(b.Fallo[static_cast<std::size_t>(i)]);
+                    muestra(b.Valor[static_cast<std::size_t>(i)], b.Fallo[static_cast<std::size_t>(i)]);
+                }
+                if (!mas) break;
             }
         }
     }

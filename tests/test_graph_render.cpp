@@ -13,6 +13,7 @@
 
 #include "CursorDePrueba.h"
 #include "Graficas.h"
+#include "GraficasDatos.h"
 #include "Lienzo.h"
 
 namespace {
@@ -211,3 +212,90 @@ TEST_F(Trazado, ElMarcoCompuestoSeMuestraSinTrazarOtraVez)
 }
 
 } // namespace
+
+namespace {
+
+// What one plot leaves behind: every pixel, every progress report, every cursor change
+// and the point-failure flag.
+struct Resultado {
+    std::vector<platform::TColor> pixeles;
+    std::vector<double> progreso;
+    std::vector<platform::TCursor> cursores;
+    bool errorPunto = false;
+};
+
+struct Caso {
+    TGraphVYR::TfuncionesVarias funcion;
+    const char* propia;
+    int escala;
+    TGraphVYR::Tprecision precision;
+    int ancho, alto;
+    TGraphVYR::TGraficarCon modo;
+    bool radianes;
+};
+
+Resultado Traza(const Caso& c, int hilos)
+{
+    CursorDePrueba cursor;
+    TGraphVYR g;
+    PonHilosDeTrazado(g, hilos);
+    g.resize(c.ancho, c.alto);
+    g.NuevaExpresion(c.propia);
+    g.CambiaRadianes(c.radianes);
+    g.PonEscala(static_cast<TGraphVYR::TEscala>(c.escala));
+    g.PonPrecision(c.precision);
+    g.PonGraficarCon(c.modo);
+    g.NuevaFuncion(c.funcion);
+    Resultado r;
+    QObject::connect(&g, &TGraphVYR::OnNotifyProgress, [&r](double p) { r.progreso.push_back(p); });
+    cursor.Olvida();
+    g.MuestraGrafica();
+    r.cursores = cursor.cambios;
+    r.errorPunto = g.ErrorPunto();
+    for (int y = 0; y < c.alto; ++y)
+        for (int x = 0; x < c.ancho; ++x) r.pixeles.push_back(PixelDe(g, x, y));
+    return r;
+}
+
+} // namespace
+
+// A plot sampled on several threads draws the same frame as the one-core plot and
+// reports the same progress values in the same order, with the same cursor changes and
+// the same point-failure flag at the end: for built-in and custom functions (failing
+// points included), every precision, small and large controls and both styles. Two and
+// three threads, and blocks that end inside the control.
+TEST(TrazadoParalelo, DibujaLoMismoQueUnSoloNucleo)
+{
+    using G = TGraphVYR;
+    const Caso casos[] = {
+        {G::_Sin, "", 20, G::O_0001, 729, 393, G::_Lines, true},
+        {G::_Tan, "", 5, G::O_001, 729, 393, G::_Lines, true},
+        {G::_Log, "", 10, G::O_0001, 400, 300, G::_Points, true},
+        {G::_Sqrt, "", 1, G::O_01, 1500, 200, G::_Lines, true},
+        {G::_Asn, "", 37, G::O_0001, 333, 333, G::_Lines, false},
+        {G::_Cot, "", 200, G::O_0001, 1200, 800, G::_Lines, true},
+        {G::_Cos, "", 300, G::O_0001, 1200, 800, G::_Lines, false},
+        {G::_Exp, "", 3, G::O_1, 2, 2, G::_Points, true},
+        {G::_Custom, "sin(x)*x", 20, G::O_0001, 729, 393, G::_Lines, true},
+        {G::_Custom, "1/x", 50, G::O_0001, 640, 480, G::_Lines, true},
+        {G::_Custom, "log(x)^2-sqrt(x)", 15, G::O_001, 501, 301, G::_Points, true},
+        {G::_Custom, "x^x", 100, G::O_0001, 300, 300, G::_Lines, true},
+        {G::_Custom, "tan(x)*cos(x)", 8, G::O_0001, 1000, 100, G::_Lines, false},
+        {G::_Custom, "exp(x*x)", 2, G::O_0001, 800, 600, G::_Lines, true},
+    };
+    for (const Caso& c : casos) {
+        const Resultado uno = Traza(c, 1);
+        for (int hilos : {2, 3}) {
+            const Resultado varios = Traza(c, hilos);
+            const std::string que = std::string(c.propia) + " function " + std::to_string(c.funcion) + " scale " +
+                                    std::to_string(c.escala) + " threads " + std::to_string(hilos);
+            EXPECT_TRUE(varios.pixeles == uno.pixeles) << que;
+            EXPECT_EQ(varios.progreso, uno.progreso) << que;
+            EXPECT_EQ(varios.cursores, uno.cursores) << que;
+            EXPECT_EQ(varios.errorPunto, uno.errorPunto) << que;
+        }
+        if (c.ancho > 2) {
+            EXPECT_GT(std::count(uno.pixeles.begin(), uno.pixeles.end(), Curva), 0) << c.propia << c.funcion;
+        }
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The samples of a plot, evaluated on every core in blocks while the renderer draws the
+// block before in order. Each participant (the calling thread and the pool's workers)
+// evaluates parts of a block: a built-in point function is pure, and a custom
+// expression runs on the participant's own copy of the control's engine (it writes x
+// into its operand table and uses its number stack). The x of every sample comes from
+// the same repeated additions as in a one-core plot, and each value from the same
+// function, so the pixels, the progress events and the failed points are those of the
+// one-core plot. Memory stays bounded: two blocks of samples whatever the plot's size.
+
+#include <QSemaphore>
+#include <atomic>
+#include <vector>
+
+#include "GraficasPunto.h"
+#include "MotorExpresion.h"
+
+struct BloqueDeMuestras {
+    int n = 0;                 // samples in the block
+    std::vector<double> U;     // their offsets from the centre column
+    std::vector<double> Valor; // their values (0 where failed)
+    std::vector<char> Fallo;   // whether each is a failed point
+};
+
+class MuestreoParalelo {
+public:
+    static constexpr int Bloque = 65536;  // samples per block
+
+    // How many threads a plot of `muestras` samples uses: `pedidos` when not 0 (1 is
+    // the one-core plot), otherwise every core for a plot of several blocks, one for a
+    // small one.
+    static int Hilos(int pedidos, double muestras);
+
+    // `pura` is the bound built-in function, or null for the custom expression of
+    // `motor`, which is copied once per participant; `radianes` is the angle unit.
+    MuestreoParalelo(FuncionPura pura, bool radianes, const mathvyr::MotorExpresion<double>& motor, int hilos);
+    // Waits for a block still being evaluated, on every way out of a plot.
+    ~MuestreoParalelo();
+    MuestreoParalelo(const MuestreoParalelo&) = delete;
+    MuestreoParalelo& operator=(const MuestreoParalelo&) = delete;
+
+    // Starts evaluating the samples at u, u + p, u + p + p, ... while cx + u < W, at
+    // most one block, for scale s, on the pool's workers; returns at once.
+    void Comienza(double u, double p, double cx, int W, double s);
+    // Completes the block started last, with the calling thread's help, and returns it
+    // (an empty block when none was started).
+    const BloqueDeMuestras& Termina();
+
+private:
+    struct Reparto {
+        std::atomic<int> siguiente{0};
+        int partes = 0;
+        int tamano = 1;
+        int lanzados = 0;
+        QSemaphore terminados;
+    };
+    // A participant's engine, on cache lines of its own: two threads writing the
+    // operand tables and stacks of neighbouring engines would slow each other down.
+    struct alignas(64) MotorPropio {
+        mathvyr::MotorExpresion<double> motor;
+    };
+    void Trabaja(int participante);
+    void EvaluaParte(int participante, int desde, int hasta);
+
+    FuncionPura FPura;
+    bool FRadianes;
+    std::vector<MotorPropio> FMotores;
+    int FHilos;
+    double FEscala = 1;
+    BloqueDeMuestras FBloques[2];
+    int FActual = 0;         // the block being evaluated
+    bool FEnCurso = false;   // started and not yet completed
+    Reparto FReparto;
+    static const BloqueDeMuestras Vacio;
+};

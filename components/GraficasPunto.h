@@ -1,0 +1,45 @@
+#pragma once
+// The graph's built-in point functions as pure functions of x and the angle unit, and
+// the rule that makes a sample a failed point: shared by TGraphVYR's point functions
+// and Evalua and by the parallel sampling of a plot.
+
+#include <cmath>
+
+#include "Aritmetica.h"
+
+// A built-in point function: x (in radians, or in degrees when `radianes` is false) in,
+// the function's value out.
+using FuncionPura = long double (*)(long double x, bool radianes);
+
+// The built-in point functions in the order of TGraphVYR::TfuncionesVarias; _Custom,
+// which runs the control's engine, has none.
+inline constexpr FuncionPura FuncionesPuras[] = {
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'B'>(x, r); },         // _Sin
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'C'>(x, r); },         // _Cos
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'D'>(x, r); },         // _Tan
+    [](long double x, bool r) { return 1.0L / mathvyr::aritmetica::ValorDeFuncion<'D'>(x, r); },  // _Cot
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'M'>(x, r); },         // _Sec
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'N'>(x, r); },         // _Csc
+    nullptr,                                                                                      // _Custom
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'E'>(x, r); },         // _Exp
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'F'>(x, r); },         // _Log
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'G'>(x, r); },         // _Atn
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'H'>(x, r); },         // _Asn
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'I'>(x, r); },         // _Acs
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'J'>(x, r); },         // _Abs
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'K'>(x, r); },         // _Neg
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'O'>(x, r); },         // _Sqr
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'P'>(x, r); },         // _Sqrt
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'Q'>(x, r); },         // _Sinh
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'R'>(x, r); },         // _Cosh
+    [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'S'>(x, r); },         // _Tanh
+};
+
+// Every fault of a point function makes a failed point: an invalid operation, a
+// division by zero (1/sin 0, log 0) and a value beyond the range of double, which the
+// renderer stores as a double.
+inline bool PuntoFallido(long double v, long double x)
+{
+    const bool fueraDeDoble = std::isfinite(v) && !std::isfinite(static_cast<double>(v));
+    return (!std::isfinite(v) && mathvyr::aritmetica::EsFallo(v, x)) || fueraDeDoble;
+}
