@@ -1,0 +1,129 @@
+// Load: thousands of random property writes, each with its plot or evaluation, on
+// several graphs and evaluators at once: random sizes (0 and 1 included), functions,
+// scales (out of range included), precisions, styles and custom texts (refused and
+// failing ones included). Nothing may crash; the graphs plot on several threads, and
+// for a sample of the writes the frame must equal the one-core frame; the memory in use
+// must stay flat once warmed up. Bounded in time, so that the run under the sanitizers
+// stays short.
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CursorDePrueba.h"
+#include "DialogosDePrueba.h"
+#include "EvalVYR.h"
+#include "Graficas.h"
+#include "GraficasDatos.h"
+#include "Lienzo.h"
+
+namespace {
+
+const char* const Textos[] = {
+    "sin(x)*x", "1/x", "log(x)", "x^x", "sqrt(x)-2", "exp(x*x)", "tan(x)^2", "-x^2+3*x-2", "PI*cos(x/PI)",
+    "sin(", "2**x", "", "x)", "((x)", "   ", "abc", "1/0", "log(-1)", "sqrt(-x*x-1)", "x^0.5", "(-8)^(1/3)",
+    "exp(1000*x)", "1e400", "999999999999999999999*x"};
+
+std::vector<platform::TColor> Marco(const TGraphVYR& g)
+{
+    std::vector<platform::TColor> pixeles;
+    for (int y = 0; y < g.Height(); ++y)
+        for (int x = 0; x < g.Width(); ++x) pixeles.push_back(PixelDe(g, x, y));
+    return pixeles;
+}
+
+std::size_t MemoriaEnUso() { return mallinfo2().uordblks; }
+
+TEST(Carga, MilesDeEscriturasAlAzarSinFallosNiCrecimiento)
+{
+    constexpr int Escrituras = 10000;
+    constexpr auto Tope = std::chrono::seconds(60);
+    DialogosDePrueba dialogos;
+    CursorDePrueba cursor;
+    std::mt19937 azar(20261215);
+    const auto entre = [&azar](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    const std::string largo(250, 'x');
+
+    QWidget ventana;
+    std::vector<TGraphVYR*> graficas;
+    for (int i = 0; i < 3; ++i) {
+        graficas.push_back(new TGraphVYR(&ventana));  // given a parent: 200 x 200
+        PonHilosDeTrazado(*graficas.back(), 2 + i % 2);  // several threads, whatever the size
+    }
+    std::vector<std::unique_ptr<TEvalVYR>> evaluadores;
+    for (int i = 0; i < 2; ++i) evaluadores.push_back(std::make_unique<TEvalVYR>());
+    // Half the evaluators report as in the designer: message boxes.
+    evaluadores[1]->SetDesigning(true);
+    graficas[2]->SetDesigning(true);
+
+    const auto inicio = std::chrono::steady_clock::now();
+    std::size_t memoriaTrasCalentar = 0;
+    int hechas = 0, comparadas = 0;
+    for (; hechas < Escrituras && std::chrono::steady_clock::now() - inicio < Tope; ++hechas) {
+        if (hechas == 2000) memoriaTrasCalentar = MemoriaEnUso();
+        const int cual = entre(0, 9);
+        if (cual < 2) {
+            TEvalVYR& e = *evaluadores[static_cast<std::size_t>(cual)];
+            switch (entre(0, 2)) {
+            case 0: {
+                const int t = entre(0, static_cast<int>(std::size(Textos)));
+                e.NuevaExpresion(t == static_cast<int>(std::size(Textos)) ? largo : std::string(Textos[t]));
+                break;
+            }
+            case 1: e.NuevaX(std::uniform_real_distribution<double>(-1e6, 1e6)(azar)); break;
+            default: e.CambiaRadianes(entre(0, 1));
+            }
+            continue;
+        }
+        TGraphVYR& g = *graficas[static_cast<std::size_t>(entre(0, 2))];
+        switch (entre(0, 9)) {
+        case 0: g.resize(entre(0, 1) ? entre(0, 2) : entre(0, 160), entre(0, 1) ? entre(0, 2) : entre(0, 120)); break;
+        case 1: g.NuevaFuncion(static_cast<TGraphVYR::TfuncionesVarias>(entre(0, 18))); break;
+        case 2: {
+            const int t = entre(0, static_cast<int>(std::size(Textos)));
+            g.NuevaExpresion(t == static_cast<int>(std::size(Textos)) ? largo : std::string(Textos[t]));
+            if (entre(0, 1)) g.NuevaFuncion(TGraphVYR::_Custom);
+            break;
+        }
+        case 3: g.CambiaRadianes(entre(0, 1)); break;
+        case 4: g.setScale(entre(0, 1) ? entre(-5, 600) : std::vector<int>{1, 5, 20, 100, 500}[entre(0, 4)]); break;
+        case 5: g.PonPrecision(static_cast<TGraphVYR::Tprecision>(entre(0, 3))); break;
+        case 6: g.PonGraficarCon(static_cast<TGraphVYR::TGraficarCon>(entre(0, 1))); break;
+        case 7: g.PonPoints(static_cast<platform::TColor>(entre(0, 0xFFFFFF))); break;
+        case 8: g.setWithProgress(entre(0, 1)); break;
+        default: g.PonBackground(static_cast<platform::TColor>(entre(0, 0xFFFFFF)));
+        }
+        if (hechas % 50 == 0) {
+            // The frame drawn now on several threads is the one-core frame. (The write
+            // itself may not have drawn: a size change waits for a paint request, and
+            // some writes draw nothing.)
+            g.MuestraGrafica();
+            const std::vector<platform::TColor> varios = Marco(g);
+            PonHilosDeTrazado(g, 1);
+            g.MuestraGrafica();
+            EXPECT_TRUE(Marco(g) == varios) << "write " << hechas;
+            PonHilosDeTrazado(g, 2);
+            ++comparadas;
+        }
+        if (dialogos.cajas.size() > 100) dialogos.cajas.clear();
+        if (cursor.cambios.size() > 100) cursor.Olvida();
+    }
+    const long crecimiento = static_cast<long>(MemoriaEnUso()) - static_cast<long>(memoriaTrasCalentar);
+    std::printf("%d writes, %d frames compared with the one-core plot, memory growth after warm-up: %ld bytes\n",
+                hechas, comparadas, crecimiento);
+    EXPECT_GE(hechas, 2000);
+    // Flat: a leak of even 16 bytes per write would pass this bound (warm-up ends at
+    // 2,000 writes; the allocator's own high-water marks settle within it).
+    if (memoriaTrasCalentar > 0) {  // not under AddressSanitizer, whose allocator glibc does not see
+        EXPECT_LT(crecimiento, 128 * 1024);
+    }
+}
+
+} // namespace
