@@ -1,9 +1,13 @@
 // Evaluation speed: the same expressions at 1,000,000 x values from -10 to 10 through
 // the double engine, the long double engine, muparser, and hand-written C++ in double
-// and long double (what the machine can do at best). Each lambda computes what the
+// and long double (what the machine can do at best), and through the components'
+// public paths (TEvalVYR::Evalua, TGraphVYR::Evalua on a custom expression). Everything
+// runs inside a widget application, where the components run, and every timing starts
+// with clean AVX state (see EstadoVectorial.h). Each lambda computes what the
 // engine means (-x^2 is (-x)^2 here; muparser reads it as -(x^2)): the times are what
 // is compared. Also counts the allocations made while evaluating.
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -14,6 +18,9 @@
 #include <vector>
 
 #include "ContadorMemoria.h"
+#include "EstadoVectorial.h"
+#include "EvalVYR.h"
+#include "Graficas.h"
 #include "InformeRazones.h"
 #include "MotorExpresion.h"
 
@@ -64,6 +71,7 @@ void Recorre(benchmark::State& state, F&& f)
 {
     const auto& xs = Abscisas<T>();
     std::size_t asignaciones = 0;
+    bench::LimpiaEstadoVectorial();
     for (auto _ : state) {
         const std::size_t antes = bench::Asignaciones();
         T suma = 0;
@@ -86,6 +94,31 @@ void Motor(benchmark::State& state, const Expresion& e)
     }
     Recorre<T>(state, [&](T x) { return motor.EvaluaExpresion(motor.Posfija(), x); });
     if (motor.Error()) state.SkipWithError("evaluation failed");
+}
+
+// The evaluator component's public path: TEvalVYR::Evalua, in long double.
+void Evaluador(benchmark::State& state, const Expresion& e)
+{
+    TEvalVYR evaluador;
+    evaluador.NuevaExpresion(e.nombre);
+    if (evaluador._ErrorSyntax()) {
+        state.SkipWithError("refused");
+        return;
+    }
+    Recorre<long double>(state, [&](long double x) { return evaluador.Evalua(x); });
+}
+
+// The graph component's public path for a custom expression: TGraphVYR::Evalua on its
+// double engine, as a plot calls it for each sample.
+void Grafica(benchmark::State& state, const Expresion& e)
+{
+    TGraphVYR grafica;
+    grafica.NuevaExpresion(e.nombre);
+    grafica.NuevaFuncion(TGraphVYR::_Custom);
+    Recorre<double>(state, [&](double x) {
+        grafica.PonErrorPunto(false);
+        return static_cast<double>(grafica.Evalua(x));
+    });
 }
 
 void MuParser(benchmark::State& state, const Expresion& e)
@@ -122,11 +155,14 @@ bool CompruebaValores()
     return bien;
 }
 
-std::string ContraMuparser(const std::string& v) { return v == "engine_double" ? "muparser" : ""; }
+std::string ContraMuparser(const std::string& v)
+{
+    return v == "engine_double" || v == "graph_evalua" ? "muparser" : "";
+}
 std::string ContraLambda(const std::string& v)
 {
-    if (v == "engine_double" || v == "muparser") return "lambda_double";
-    if (v == "engine_long") return "lambda_long";
+    if (v == "engine_double" || v == "muparser" || v == "graph_evalua") return "lambda_double";
+    if (v == "engine_long" || v == "evalvyr_evalua") return "lambda_long";
     return "";
 }
 
@@ -134,6 +170,8 @@ std::string ContraLambda(const std::string& v)
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     if (!CompruebaValores()) return 1;
     for (const Expresion& e : Expresiones) {
         const std::string g = e.nombre;
@@ -144,6 +182,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((g + "/engine_long").c_str(), [&e](benchmark::State& s) { Motor<long double>(s, e); });
         benchmark::RegisterBenchmark((g + "/lambda_long").c_str(),
                                      [&e](benchmark::State& s) { Recorre<long double>(s, e.lambdaExtendida); });
+        benchmark::RegisterBenchmark((g + "/evalvyr_evalua").c_str(), [&e](benchmark::State& s) { Evaluador(s, e); });
+        benchmark::RegisterBenchmark((g + "/graph_evalua").c_str(), [&e](benchmark::State& s) { Grafica(s, e); });
     }
     benchmark::Initialize(&argc, argv);
     bench::InformeRazones informe({{"vs muparser", ContraMuparser}, {"vs own lambda", ContraLambda}});
