@@ -226,13 +226,7 @@ TEST_F(EditorDeFormularios, LoQueSeTecleaEnElEditorDePropiedadesMuestraUnaCajaAl
     QTest::qWait(100);
     respuestas.textos.clear();
     // The developer types 2*x+1 into the property editor: one write per keystroke.
-    QWidget* propiedades = core->propertyEditor();
-    propiedades->show();
-    auto* campo = new QLineEdit(propiedades);
-    campo->show();
-    campo->activateWindow();
-    campo->setFocus();
-    QApplication::processEvents();
+    auto* campo = CampoDelEditorDePropiedades<QLineEdit>();
     ASSERT_EQ(QApplication::focusWidget(), campo);
     for (const char* texto : {"2", "2*", "2*x", "2*x+", "2*x+1"})
         form->cursor()->setWidgetProperty(e, QStringLiteral("_Expresion"), QByteArray(texto));
