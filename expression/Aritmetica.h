@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "Exponencial.h"
 #include "Funciones.h"
 #include "Trigonometria.h"
 
@@ -143,9 +144,9 @@ inline long double ValorDeFuncion(long double x, bool radianes)
         else y = std::acos(x);
         return radianes ? y : y * R2D;
     } else if constexpr (L == 'E') {
-        return std::exp(x);
+        return Exponencial(x);
     } else if constexpr (L == 'F') {
-        return std::log(x);
+        return Logaritmo(x);
     } else if constexpr (L == 'J') {
         return std::fabs(x);
     } else if constexpr (L == 'K') {

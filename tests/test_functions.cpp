@@ -1,10 +1,15 @@
 // The named functions: their values in radians and degrees, their faults, and the
 // precision of each engine.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "Exponencial.h"
 #include "Motores.h"
 #include "Trigonometria.h"
 
@@ -145,6 +150,77 @@ TEST(Trigonometria, LaReduccionRapidaDaElValorDeLaBibliotecaConUnUlpDeMargen)
     }
     EXPECT_TRUE(std::isnan(Seno(HUGE_VALL)));
     EXPECT_TRUE(std::isnan(Coseno(std::nanl(""))));
+}
+
+} // namespace
+
+namespace {
+
+// Millions of arguments drawn over the whole domain and around its hard places, for the
+// exponential and logarithm kernels against the C library (the reference).
+template <typename Genera, typename Comprueba>
+void Recorre(int cuantos, Genera&& genera, Comprueba&& comprueba)
+{
+    std::mt19937_64 azar(20261215);
+    for (int i = 0; i < cuantos; ++i) comprueba(genera(azar));
+}
+
+long double Uniforme(std::mt19937_64& azar, long double a, long double b)
+{
+    return std::uniform_real_distribution<long double>(a, b)(azar);
+}
+
+int Entero(std::mt19937_64& azar, int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); }
+
+TEST(Exponencial, DentroDeUnUlpDeLaBibliotecaEnTodoElDominio)
+{
+    using mathvyr::aritmetica::Exponencial;
+    long double peor = 0;
+    const auto compara = [&peor](long double x) {
+        const long double u = UlpsEntre(Exponencial(x), std::exp(x));
+        peor = std::max(peor, u);
+        ASSERT_LE(u, 1) << std::hexfloat << static_cast<double>(x);
+    };
+    constexpr int N = 1'000'000;
+    Recorre(N, [](auto& a) { return Uniforme(a, -11400.0L, 11357.0L); }, compara);           // everywhere
+    Recorre(N, [](auto& a) { return Uniforme(a, -45.0L, 45.0L); }, compara);                 // common values
+    Recorre(N, [](auto& a) { return std::ldexp(Uniforme(a, -1, 1), -Entero(a, 0, 80)); }, compara);  // near 0
+    Recorre(N, [](auto& a) { return Uniforme(a, 11350.0L, 11357.0L); }, compara);            // near overflow
+    Recorre(N, [](auto& a) { return Uniforme(a, -11400.0L, -11350.0L); }, compara);          // gradual underflow
+    // Multiples of ln2/64, where the table's entries are taken.
+    Recorre(N, [](auto& a) { return Entero(a, -1'050'000, 1'049'000) * 0.0108304246962491454L; }, compara);
+    std::printf("exponential: at most %.2Lf ulp from the C library\n", peor);
+
+    for (long double x : {0.0L, -0.0L, 1.0L, -1.0L, 11356.5234062941439L, 11356.523406294144L, -11355.137111933024L,
+                          -11399.498L, -11399.5L})
+        compara(x);
+    EXPECT_EQ(Exponencial(HUGE_VALL), HUGE_VALL);
+    EXPECT_EQ(Exponencial(-HUGE_VALL), 0);
+    EXPECT_EQ(Exponencial(1e6L), HUGE_VALL);  // overflow: infinite from a finite argument, a fault
+    EXPECT_TRUE(std::isnan(Exponencial(std::nanl(""))));
+}
+
+TEST(Logaritmo, ElValorDeLaBibliotecaBitABit)
+{
+    using mathvyr::aritmetica::Logaritmo;
+    const auto compara = [](long double x) {
+        const long double a = Logaritmo(x), b = std::log(x);
+        if (std::isnan(b)) {
+            ASSERT_TRUE(std::isnan(a)) << static_cast<double>(x);
+        } else {
+            ASSERT_EQ(a, b) << std::hexfloat << static_cast<double>(x);
+        }
+    };
+    constexpr int N = 1'000'000;
+    Recorre(N, [](auto& a) { return std::ldexp(Uniforme(a, 1, 2), Entero(a, -16445, 16383)); }, compara);  // everywhere
+    Recorre(N, [](auto& a) { return 1 + std::ldexp(Uniforme(a, -1, 1), -Entero(a, 0, 66)); }, compara);      // near 1
+    Recorre(N, [](auto& a) { return Uniforme(a, 0.7L, 1.3L); }, compara);  // both sides of the 0.29 switch
+    Recorre(N, [](auto& a) { return Uniforme(a, 0.0L, 1e6L); }, compara);
+    for (long double x : {0.0L, -0.0L, 1.0L, -1.0L, 0.71L, 1.29L, HUGE_VALL, -HUGE_VALL, 0x1p-16445L,
+                          std::numeric_limits<long double>::max()})
+        compara(x);
+    EXPECT_EQ(Logaritmo(0), -HUGE_VALL);  // division by zero: a fault
+    EXPECT_TRUE(std::isnan(Logaritmo(-1)));
 }
 
 } // namespace
