@@ -1,7 +1,6 @@
 #include "GraficasMuestreo.h"
 
 #include <QThread>
-#include <QThreadPool>
 #include <algorithm>
 
 #include "EstadoVectorial.h"
@@ -25,11 +24,37 @@ MuestreoParalelo::MuestreoParalelo(FuncionPura pura, bool radianes, const mathvy
         b.Valor.resize(Bloque);
         b.Fallo.resize(Bloque);
     }
+    for (int t = 1; t < FHilos; ++t) FTrabajadores.emplace_back([this, t] { Trabajador(t); });
 }
 
 MuestreoParalelo::~MuestreoParalelo()
 {
     if (FEnCurso) Termina();
+    {
+        const std::lock_guard<std::mutex> cerrojo(FCerrojo);
+        FFin = true;
+    }
+    FHayBloque.notify_all();
+    for (std::thread& t : FTrabajadores) t.join();
+}
+
+void MuestreoParalelo::Trabajador(int participante)
+{
+    platform::LimpiaEstadoVectorial();  // a new thread starts with its creator's state
+    long visto = 0;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> cerrojo(FCerrojo);
+            FHayBloque.wait(cerrojo, [&] { return FFin || FGeneracion != visto; });
+            if (FFin) return;
+            visto = FGeneracion;
+        }
+        Trabaja(participante);
+        {
+            const std::lock_guard<std::mutex> cerrojo(FCerrojo);
+            if (--FEnElBloque == 0) FDejado.notify_one();
+        }
+    }
 }
 
 void MuestreoParalelo::EvaluaParte(int participante, int desde, int hasta)
@@ -60,10 +85,10 @@ void MuestreoParalelo::EvaluaParte(int participante, int desde, int hasta)
 
 void MuestreoParalelo::Trabaja(int participante)
 {
-    // Parts are taken by whoever is free; one that finds none left ends at once.
+    // Parts are taken by whoever is free; one that finds none left is done.
     const int n = FBloques[FActual].n;
-    for (int k; (k = FReparto.siguiente.fetch_add(1)) < FReparto.partes;)
-        EvaluaParte(participante, k * FReparto.tamano, std::min(n, (k + 1) * FReparto.tamano));
+    for (int k; (k = FSiguiente.fetch_add(1)) < FPartes;)
+        EvaluaParte(participante, k * TamanoParte, std::min(n, (k + 1) * TamanoParte));
 }
 
 void MuestreoParalelo::Comienza(double u, double p, double cx, int W, double s)
@@ -78,29 +103,23 @@ void MuestreoParalelo::Comienza(double u, double p, double cx, int W, double s)
         u = u + p;
     }
     b.n = n;
-    FReparto.siguiente.store(0);
-    FReparto.tamano = 512;
-    FReparto.partes = (n + FReparto.tamano - 1) / FReparto.tamano;
-    FReparto.lanzados = 0;
+    FPartes = (n + TamanoParte - 1) / TamanoParte;
+    FSiguiente.store(0);
     FEnCurso = true;
-    QThreadPool* pool = QThreadPool::globalInstance();
-    for (int t = 1; t < FHilos && t < FReparto.partes; ++t) {
-        // Only workers the pool can start now: the calling thread does what is left.
-        if (!pool->tryStart([this, t] {
-                platform::LimpiaEstadoVectorial();
-                Trabaja(t);
-                FReparto.terminados.release();
-            }))
-            break;
-        ++FReparto.lanzados;
+    {
+        const std::lock_guard<std::mutex> cerrojo(FCerrojo);
+        ++FGeneracion;
+        FEnElBloque = static_cast<int>(FTrabajadores.size());
     }
+    FHayBloque.notify_all();
 }
 
 const BloqueDeMuestras& MuestreoParalelo::Termina()
 {
     if (!FEnCurso) return Vacio;
     Trabaja(0);
-    FReparto.terminados.acquire(FReparto.lanzados);  // every worker has left the block
+    std::unique_lock<std::mutex> cerrojo(FCerrojo);
+    FDejado.wait(cerrojo, [this] { return FEnElBloque == 0; });  // every worker has left the block
     FEnCurso = false;
     return FBloques[FActual];
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The samples of a plot, evaluated on every core in blocks while the renderer draws the
-// block before in order. Each participant (the calling thread and the pool's workers)
+// block before in order. Each participant (the calling thread and the plot's workers,
+// threads of its own that live as long as the plot)
 // evaluates parts of a block: a built-in point function is pure, and a custom
 // expression runs on the participant's own copy of the control's engine (it writes x
 // into its operand table and uses its number stack). The x of every sample comes from
@@ -8,8 +9,10 @@
 // function, so the pixels, the progress events and the failed points are those of the
 // one-core plot. Memory stays bounded: two blocks of samples whatever the plot's size.
 
-#include <QSemaphore>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "GraficasPunto.h"
@@ -40,25 +43,19 @@ public:
     MuestreoParalelo& operator=(const MuestreoParalelo&) = delete;
 
     // Starts evaluating the samples at u, u + p, u + p + p, ... while cx + u < W, at
-    // most one block, for scale s, on the pool's workers; returns at once.
+    // most one block, for scale s, on the plot's workers; returns at once.
     void Comienza(double u, double p, double cx, int W, double s);
     // Completes the block started last, with the calling thread's help, and returns it
     // (an empty block when none was started).
     const BloqueDeMuestras& Termina();
 
 private:
-    struct Reparto {
-        std::atomic<int> siguiente{0};
-        int partes = 0;
-        int tamano = 1;
-        int lanzados = 0;
-        QSemaphore terminados;
-    };
     // A participant's engine, on cache lines of its own: two threads writing the
     // operand tables and stacks of neighbouring engines would slow each other down.
     struct alignas(64) MotorPropio {
         mathvyr::MotorExpresion<double> motor;
     };
+    void Trabajador(int participante);
     void Trabaja(int participante);
     void EvaluaParte(int participante, int desde, int hasta);
 
@@ -70,6 +67,20 @@ private:
     BloqueDeMuestras FBloques[2];
     int FActual = 0;         // the block being evaluated
     bool FEnCurso = false;   // started and not yet completed
-    Reparto FReparto;
+
+    // The block's parts, taken by whoever is free.
+    std::atomic<int> FSiguiente{0};
+    int FPartes = 0;
+    static constexpr int TamanoParte = 512;
+
+    // The workers: each waits for a new block (a new generation), takes parts of it,
+    // and reports that it has left it.
+    std::mutex FCerrojo;
+    std::condition_variable FHayBloque;
+    std::condition_variable FDejado;
+    long FGeneracion = 0;
+    int FEnElBloque = 0;     // workers not yet done with the current block
+    bool FFin = false;
+    std::vector<std::thread> FTrabajadores;
     static const BloqueDeMuestras Vacio;
 };
