@@ -399,6 +399,19 @@ TEST_F(EditorDeFormularios, UnaEscalaFueraDeRangoEnElEditorDePropiedadesAvisaYSe
     ASSERT_EQ(dialogos.cajas.size(), 1u);
     EXPECT_EQ(dialogos.cajas[0].mensaje, "Value must be between 1 and 500");
     EXPECT_EQ(g->property("Scale").toInt(), 500);
+
+    // A stored form with a scale out of range loads as a program loads it: no box.
+    dialogos.cajas.clear();
+    form->setContents(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0"><class>Form</class><widget class="QWidget" name="Form">
+<widget class="TGraphVYR" name="GraphVYR1"><property name="geometry"><rect><x>0</x><y>0</y><width>200</width><height>200</height></rect></property>
+<property name="Scale"><number>0</number></property></widget></widget>
+<customwidgets><customwidget><class>TGraphVYR</class><extends>QWidget</extends><header>MathVYR/Graficas.h</header></customwidget></customwidgets></ui>)"));
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogos.cajas.empty());
+    QWidget* cargada = form->mainContainer()->findChild<QWidget*>(QStringLiteral("GraphVYR1"));
+    ASSERT_NE(cargada, nullptr);
+    EXPECT_EQ(cargada->property("Scale").toInt(), 10);
 }
 
 // The size a component gets when it is dropped from the widget box: the graph's

@@ -14,6 +14,7 @@
 
 #include "DisenadorMathVYR.h"
 #include "Diseno.h"
+#include "EstadoComponente.h"
 
 namespace {
 
@@ -104,10 +105,13 @@ void HojaMathVYR::setProperty(int index, const QVariant& value)
                             Qt::UniqueConnection);
                 return;
             }
+            // A form being loaded restores its values as they are, as a program does.
+            const auto* estado = dynamic_cast<const platform::EstadoComponente*>(FComponente.data());
+            const bool cargando = estado && estado->Cargando();
             auto* entero = dynamic_cast<platform::TIntegerProperty*>(editor.get());
             bool esEntero = false;
             const long long v = value.toLongLong(&esEntero);
-            if (entero && esEntero && !entero->Admite(v)) {
+            if (!cargando && entero && esEntero && !entero->Admite(v)) {
                 // Out of range: the editor's range error, and the value stays.
                 entero->SetValue(ComoTexto(value));
                 QTimer::singleShot(0, this, [this, index] { Refresca(index); });
