@@ -3,7 +3,7 @@
 // and long double (what the machine can do at best), and through the components'
 // public paths (TEvalVYR::Evalua, TGraphVYR::Evalua on a custom expression). Everything
 // runs inside a widget application, where the components run, and every timing starts
-// with clean AVX state (see EstadoVectorial.h). Each lambda computes what the
+// with clean AVX state (platform/EstadoVectorial.h). Each lambda computes what the
 // engine means (-x^2 is (-x)^2 here; muparser reads it as -(x^2)): the times are what
 // is compared. Also counts the allocations made while evaluating.
 
@@ -71,7 +71,7 @@ void Recorre(benchmark::State& state, F&& f)
 {
     const auto& xs = Abscisas<T>();
     std::size_t asignaciones = 0;
-    bench::LimpiaEstadoVectorial();
+    platform::LimpiaEstadoVectorial();
     for (auto _ : state) {
         const std::size_t antes = bench::Asignaciones();
         T suma = 0;

@@ -1,7 +1,7 @@
 // Plotting speed inside a widget application: a full plot at the finest increment and
 // scale 5 on a 729 x 393 control (1,458,000 samples) on one core and on every core,
 // against the bare cost of the same point evaluations, for a built-in function and a
-// custom expression. Every timing starts with clean AVX state (see EstadoVectorial.h).
+// custom expression. Every timing starts with clean AVX state (platform/EstadoVectorial.h).
 // Also counts what a plot allocates.
 
 #include <QApplication>
@@ -39,7 +39,7 @@ void Trazado(benchmark::State& state, bool propia, int hilos)
     TGraphVYR g;
     PonHilosDeTrazado(g, hilos);
     Prepara(g, propia);
-    bench::LimpiaEstadoVectorial();
+    platform::LimpiaEstadoVectorial();
     std::size_t asignaciones = 0, bytes = 0;
     for (auto _ : state) {
         const std::size_t a = bench::Asignaciones(), b = bench::BytesAsignados();
@@ -64,7 +64,7 @@ void Evaluaciones(benchmark::State& state, bool propia)
     const int cx = Ancho / 2;
     std::size_t asignaciones = 0;
     long muestras = 0;
-    bench::LimpiaEstadoVectorial();
+    platform::LimpiaEstadoVectorial();
     for (auto _ : state) {
         const std::size_t a = bench::Asignaciones();
         double suma = 0;

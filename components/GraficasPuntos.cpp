@@ -1,9 +1,6 @@
 // TGraphVYR: binding of the plotted function, acceptance of a custom expression and
 // the evaluation of one point.
 
-#include <cmath>
-
-#include "Aritmetica.h"
 #include "Dialogos.h"
 #include "Graficas.h"
 #include "GraficasDatos.h"

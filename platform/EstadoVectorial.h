@@ -3,7 +3,8 @@
 // them. Once a Qt GUI application has started they are left dirty, and every
 // legacy-SSE instruction of the thread then pays for it (glibc's double sin: 5 ns before
 // QApplication, 160 ns after, 8 ns after a vzeroupper); threads created from a dirty
-// thread start dirty. A plot clears the state of each thread that samples it.
+// thread start dirty. A plot clears the state of each thread that samples it, and the
+// benchmarks clear it before every timing so that all compared code is measured alike.
 
 namespace platform {
 

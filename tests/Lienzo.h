@@ -28,6 +28,15 @@ inline std::vector<int> FilasCon(const TGraphVYR& g, int x, platform::TColor c)
     return filas;
 }
 
+// Every pixel of the frame, row by row.
+inline std::vector<platform::TColor> Marco(const TGraphVYR& g)
+{
+    std::vector<platform::TColor> pixeles;
+    for (int y = 0; y < g.Height(); ++y)
+        for (int x = 0; x < g.Width(); ++x) pixeles.push_back(PixelDe(g, x, y));
+    return pixeles;
+}
+
 // How many pixels of the frame hold colour c.
 inline long Cuenta(const TGraphVYR& g, platform::TColor c)
 {

@@ -31,14 +31,6 @@ const char* const Textos[] = {
     "sin(", "2**x", "", "x)", "((x)", "   ", "abc", "1/0", "log(-1)", "sqrt(-x*x-1)", "x^0.5", "(-8)^(1/3)",
     "exp(1000*x)", "1e400", "999999999999999999999*x"};
 
-std::vector<platform::TColor> Marco(const TGraphVYR& g)
-{
-    std::vector<platform::TColor> pixeles;
-    for (int y = 0; y < g.Height(); ++y)
-        for (int x = 0; x < g.Width(); ++x) pixeles.push_back(PixelDe(g, x, y));
-    return pixeles;
-}
-
 std::size_t MemoriaEnUso() { return mallinfo2().uordblks; }
 
 TEST(Carga, MilesDeEscriturasAlAzarSinFallosNiCrecimiento)

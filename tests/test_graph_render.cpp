@@ -252,8 +252,7 @@ Resultado Traza(const Caso& c, int hilos)
     g.MuestraGrafica();
     r.cursores = cursor.cambios;
     r.errorPunto = g.ErrorPunto();
-    for (int y = 0; y < c.alto; ++y)
-        for (int x = 0; x < c.ancho; ++x) r.pixeles.push_back(PixelDe(g, x, y));
+    r.pixeles = Marco(g);
     return r;
 }
 
