@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "Aritmetica.h"
+#include "Compilador.h"
 
 namespace mathvyr {
 
@@ -266,6 +267,7 @@ void MotorExpresion<T>::InfijaAPosfija(std::string& infija, TPosfija& posfija)
     }
     infija.clear();
     posfija = TPosfija(std::move(salida));
+    posfija.PonCompilado(Compila<T>(posfija));
 }
 
 // ---------------------------------------------------------------- evaluation
@@ -333,15 +335,46 @@ T MotorExpresion<T>::OperacionesUnarias(T v, char c)
     return AplicaUnaria(c, v, FRadianes, r) ? r : Falla();
 }
 
+// Puts x into its slots; false, with the value in r, when the evaluation ends before
+// its first step.
+template <typename T>
+bool MotorExpresion<T>::Prepara(const TPosfija& p, T x, T& r)
+{
+    if (FExpresion.empty()) {
+        r = Falla();
+        return false;
+    }
+    for (int i = 0; i <= FUltimaX; ++i) FNumeros[FPosicionesX[i]] = x;
+    // A flag already set stops the evaluation after its first operation.
+    if (FError && p.TieneOperaciones()) {
+        r = 0;
+        return false;
+    }
+    return true;
+}
+
 template <typename T>
 T MotorExpresion<T>::EvaluaExpresion(const TPosfija& p, T x)
 {
-    using namespace aritmetica;
-    if (FExpresion.empty()) return Falla();
-    for (int i = 0; i <= FUltimaX; ++i) FNumeros[FPosicionesX[i]] = x;
-    // A flag already set stops the evaluation after its first operation.
-    if (FError && p.TieneOperaciones()) return 0;
+    T r;
+    if (!Prepara(p, x, r)) return r;
+    if (const ProgramaCompilado* compilado = p.Compilado(); compilado && compilado->Evalua(FNumeros, FRadianes, r))
+        return r;
+    return Interpreta(p);
+}
 
+template <typename T>
+T MotorExpresion<T>::EvaluaInterpretando(const TPosfija& p, T x)
+{
+    T r;
+    if (!Prepara(p, x, r)) return r;
+    return Interpreta(p);
+}
+
+template <typename T>
+T MotorExpresion<T>::Interpreta(const TPosfija& p)
+{
+    using namespace aritmetica;
     // The decoded program keeps the stack within its bounds, so nothing is tested
     // here. The top value lives in `tope` (a register); the values below it in the
     // stack array, above a placeholder in entry 0 that the first push writes.

@@ -4,8 +4,9 @@
 //
 // An expression in one variable x is accepted once (EsIncorrecta trims, encodes and
 // checks it; InfijaAPosfija converts it to postfix form) and then evaluated for any
-// number of x values by EvaluaExpresion, which walks the postfix form once with a
-// fixed-size stack and allocates nothing. Arithmetic faults never throw: they set the
+// number of x values by EvaluaExpresion, which runs the program's machine code
+// (Compilador.h) or walks the postfix form once with a fixed-size stack; neither
+// allocates. Arithmetic faults never throw: they set the
 // error flag and the evaluation yields 0.
 
 #include <string>
@@ -60,8 +61,12 @@ public:
     // --- Conversion and evaluation ---
     // Converts the encoded infix text (consumed: empty afterwards) into postfix form.
     void InfijaAPosfija(std::string& infija, TPosfija& posfija);
-    // The value of the postfix program p at x, or 0 with the error flag set.
+    // The value of the postfix program p at x, or 0 with the error flag set. Runs p's
+    // machine code when it has some, and the interpreter when that code does not
+    // settle the evaluation.
     T EvaluaExpresion(const TPosfija& p, T x);
+    // The same evaluation by the interpreter alone: the reference for compiled code.
+    T EvaluaInterpretando(const TPosfija& p, T x);
     // a c b for the right operand b, operator c and left operand a.
     T OperacionesBinarias(T b, char c, T a);
     // The named function with letter c applied to v.
@@ -99,6 +104,8 @@ protected:
     Tpila2<T> FPilaNumeros;
 
 private:
+    bool Prepara(const TPosfija& p, T x, T& r);
+    T Interpreta(const TPosfija& p);
     bool NuevoOperando(T valor);
     bool LeeLiteral(std::string& s, std::size_t& i);
     T Falla();

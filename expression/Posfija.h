@@ -10,10 +10,14 @@
 // and the program ends at the first `)`.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mathvyr {
+
+class ProgramaCompilado;
 
 class TPosfija {
 public:
@@ -45,6 +49,10 @@ public:
     // True when the program applies at least one operator or function.
     bool TieneOperaciones() const { return FTieneOperaciones; }
 
+    // The same program as machine code, when the engine compiled it (Compilador.h).
+    const ProgramaCompilado* Compilado() const { return FCompilado.get(); }
+    void PonCompilado(std::shared_ptr<const ProgramaCompilado> compilado) { FCompilado = std::move(compilado); }
+
     // The offset of an operator character among + - * / ^ (5 for any other).
     static int IndiceOperador(char c);
 
@@ -54,6 +62,7 @@ private:
     std::string FTexto;
     std::vector<Paso> FPasos;
     bool FTieneOperaciones = false;
+    std::shared_ptr<const ProgramaCompilado> FCompilado;  // shared by copies of the program
 };
 
 } // namespace mathvyr

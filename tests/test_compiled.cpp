@@ -1,0 +1,136 @@
+// Compiled programs against the interpreter: the same value bit for bit, the same
+// error flag, for every operator, every named function, faults, infinities and NaNs,
+// in both angle units; and the compiled code really settles the ordinary evaluations.
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+#include <string>
+#include <vector>
+
+#include "Compilador.h"
+#include "Motores.h"
+
+namespace {
+
+template <typename Motor>
+class Compilado : public ::testing::Test {};
+TYPED_TEST_SUITE(Compilado, AmbosMotores);
+
+// Every operator and function, in fused and plain steps, deep stacks and the programs
+// the register budget refuses (evaluated by the interpreter alone).
+const char* const Expresiones[] = {
+    "2*x+1", "x-3", "3-x", "x/7", "7/x", "(x+1)*(x-1)/(x*x+1)", "-x^2+3*x-2", "x^x", "x^0.5",
+    "2^x", "(x+1)^(x-1)", "x^-3", "sin(x)*x", "sin(x)^2+cos(x)^2", "tan(x)", "exp(x)", "log(x)",
+    "atn(x)", "asn(x/20)", "acs(x/20)", "abs(x)", "neg(x)", "-x", "--x", "cot(x)", "sec(x)",
+    "csc(x)", "sqr(x)", "sqrt(x)", "sinh(x)", "cosh(x)", "tanh(x)",
+    "sqrt(abs(x))+exp(-x*x)-log(x*x+1)", "1/(1/x)", "x*x*x", "10000000000000000000*x", "x/0", "0/0*x",
+    "log(x)-log(x)", "exp(x)*0", "x-(x-(x-(x-(x-(x-(x-(x-1)))))))",
+    "x*(x*(x*(x*(x*(x*(x*(x*(x*(x*(x*(x*(x*(x*(x*x))))))))))))))",
+    "1-(2-(3-(4-(5-(6-(7-(8-(9-(10-(11-(12-(13-(14-(15-(16-x)))))))))))))))",
+    "sin(x)+(cos(x)+(tan(x)+(exp(x)+(log(x)+(x^2)))))", "PI*x", "x", "3",
+};
+
+template <typename T>
+bool MismosBits(T a, T b)
+{
+    // long double has 6 bytes of padding: compare the 10 that hold the value.
+    constexpr std::size_t bytes = sizeof(T) == 16 ? 10 : sizeof(T);
+    return std::memcmp(&a, &b, bytes) == 0;
+}
+
+TYPED_TEST(Compilado, DaLoMismoQueElInterprete)
+{
+    using T = typename TypeParam::Numero;
+    constexpr T inf = std::numeric_limits<T>::infinity();
+    const long double valores[] = {0, -0.0L, 1, -1, 0.5, -2.75, 3, 10, 1e-30L, -1e300L, 1e4000L, 0x1p-1070L};
+    std::vector<T> xs(std::begin(valores), std::end(valores));
+    xs.insert(xs.end(), {inf, -inf, std::numeric_limits<T>::quiet_NaN(), std::numeric_limits<T>::denorm_min()});
+    for (const char* texto : Expresiones) {
+        TypeParam compilado, interprete;
+        ASSERT_EQ(compilado.Acepta(texto), 0) << texto;
+        ASSERT_EQ(interprete.Acepta(texto), 0) << texto;
+        for (bool radianes : {true, false}) {
+            compilado.PonRadianes(radianes);
+            interprete.PonRadianes(radianes);
+            for (T x : xs) {
+                // Each engine keeps its flag from one x to the next, as a component does.
+                const T a = compilado.EvaluaExpresion(compilado.Posfija(), x);
+                const T b = interprete.EvaluaInterpretando(interprete.Posfija(), x);
+                EXPECT_TRUE(MismosBits(a, b) || (std::isnan(a) && std::isnan(b)))
+                    << texto << " at " << static_cast<long double>(x) << ": " << static_cast<long double>(a)
+                    << " vs " << static_cast<long double>(b);
+                ASSERT_EQ(compilado.Error(), interprete.Error()) << texto << " at " << static_cast<long double>(x);
+                if (compilado.Error()) {
+                    compilado.PonError(false);
+                    interprete.PonError(false);
+                }
+            }
+        }
+    }
+}
+
+#if MATHVYR_JIT
+// The code itself, without the interpreter behind it: it settles ordinary values and
+// gives way on faults.
+TYPED_TEST(Compilado, ElCodigoResuelveLoOrdinarioYCedeLasFaltas)
+{
+    using T = typename TypeParam::Numero;
+    struct Caso {
+        const char* texto;
+        T x;
+        bool resuelve;
+    };
+    const Caso casos[] = {
+        {"2*x+1", 3, true},           {"(x+1)*(x-1)/(x*x+1)", 2, true}, {"-x^2+3*x-2", 1.5, true},
+        {"sin(x)^2+cos(x)^2", 4, true}, {"sqrt(abs(x))+exp(-x*x)-log(x*x+1)", -2, true},
+        {"1/x", 0, false},            {"log(x)", -1, false},             {"x*x*x", 1e300, !std::is_same_v<T, double>},
+        {"sqrt(x)", -4, false},       {"0/x", 0, false},                  {"x+1", std::numeric_limits<T>::quiet_NaN(), false},
+    };
+    for (const Caso& c : casos) {
+        TypeParam motor;
+        ASSERT_EQ(motor.Acepta(c.texto), 0) << c.texto;
+        const mathvyr::ProgramaCompilado* codigo = motor.Posfija().Compilado();
+        ASSERT_NE(codigo, nullptr) << c.texto;
+        const T esperado = motor.EvaluaInterpretando(motor.Posfija(), c.x);
+        motor.PonError(false);
+        T r = 0;
+        EXPECT_EQ(codigo->Evalua(motor.Numeros(), true, r), c.resuelve) << c.texto;
+        if (c.resuelve) {
+            EXPECT_TRUE(MismosBits(r, esperado)) << c.texto;
+        }
+    }
+}
+
+TYPED_TEST(Compilado, SoloLosProgramasBienFormadosSeCompilan)
+{
+    TypeParam motor;
+    mathvyr::TPosfija posfija;
+    for (const char* crudo : {"+", "AA", "A+", "B"}) {
+        std::string texto = crudo;
+        motor.InfijaAPosfija(texto, posfija);
+        EXPECT_EQ(posfija.Compilado(), nullptr) << crudo;
+    }
+    std::string bien = "A+A";
+    motor.InfijaAPosfija(bien, posfija);
+    EXPECT_NE(posfija.Compilado(), nullptr);
+}
+
+// A fault anywhere in the process leaves the x87 flags set; the next evaluation still
+// runs compiled.
+TEST(CompiladoExtendido, LasBanderasDeUnaFaltaAnteriorNoLoDetienen)
+{
+    MotorExtendido motor;
+    ASSERT_EQ(motor.Acepta("1/x"), 0);
+    motor.EvaluaExpresion(motor.Posfija(), 4);  // puts 4 into the x slot
+    volatile long double cero = 0;
+    volatile long double infinito = 1.0L / cero;  // leaves division by zero raised
+    (void)infinito;
+    long double r = 0;
+    EXPECT_TRUE(motor.Posfija().Compilado()->Evalua(motor.Numeros(), true, r));
+    EXPECT_EQ(r, 0.25L);
+}
+#endif
+
+} // namespace
