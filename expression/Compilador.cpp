@@ -68,10 +68,35 @@ constexpr auto Nombradas = TablaDeNombradas<T>(std::make_index_sequence<18>());
 // Operator offsets, as TPosfija::IndiceOperador gives them.
 constexpr int Suma = 0, Resta = 1, Producto = 2, Cociente = 3, Elevado = 4;
 
-// Walks p as the code will, counting the values held at once (a temporary operand
-// included). False when p uses a step that is not compiled, needs more than
-// `registros` values, or does not leave exactly one value.
-bool Analiza(const TPosfija& p, int registros, bool (*enLinea)(char), int& maxima, bool& llamadas)
+// What the compiler reads of the scan that produced the program: which slots hold x
+// and the values of the others.
+template <typename T>
+struct Escaneo {
+    const T* numeros;
+    const int* posicionesX;
+    int ultimaX;
+
+    bool EsX(int slot) const { return std::find(posicionesX, posicionesX + ultimaX + 1, slot) != posicionesX + ultimaX + 1; }
+
+    // The exponent of slot when it is a literal even whole number from 2 to 16: a
+    // power the code computes by the multiplications the power rule makes (for such
+    // exponents it never gives -0, and 0 to them is +0 either way).
+    int ExponentePar(int slot) const
+    {
+        if (EsX(slot)) return 0;
+        const T v = numeros[slot];
+        for (int n = 2; n <= 16; n += 2)
+            if (v == T(n)) return n;
+        return 0;
+    }
+};
+
+// Walks p as the code will, counting the values held at once (temporaries included).
+// False when p uses a step that is not compiled, needs more than `registros` values,
+// or does not leave exactly one value.
+template <typename T>
+bool Analiza(const TPosfija& p, const Escaneo<T>& e, int registros, bool (*enLinea)(char), int& maxima,
+             bool& llamadas)
 {
     int d = 0;
     maxima = 0;
@@ -88,11 +113,11 @@ bool Analiza(const TPosfija& p, int registros, bool (*enLinea)(char), int& maxim
         } else if (c >= TPosfija::BinariaOperando && c <= TPosfija::BinariaOperando + Elevado) {
             if (d < 1) return false;
             pico = d + 1;
-            llamadas |= c == TPosfija::BinariaOperando + Elevado;
+            llamadas |= c == TPosfija::BinariaOperando + Elevado && !e.ExponentePar(paso.slot);
         } else if (c >= TPosfija::OperandosBinaria && c <= TPosfija::OperandosBinaria + Elevado) {
             pico = d + 2;
             ++d;
-            llamadas |= c == TPosfija::OperandosBinaria + Elevado;
+            llamadas |= c == TPosfija::OperandosBinaria + Elevado && !e.ExponentePar(paso.slot2);
         } else if (c >= TPosfija::Unaria && c < TPosfija::Unaria + 18) {
             if (d < 1) return false;
             pico = d;
@@ -108,46 +133,51 @@ bool Analiza(const TPosfija& p, int registros, bool (*enLinea)(char), int& maxim
 
 // ------------------------------------------------------------ emitters
 
-// What both emitters share: the registers of the three arguments, the frame in which
-// values wait while a function is called, and the two ways out.
+// What both emitters share: the argument registers, the frame in which values wait
+// while a function is called, the power by multiplications on the x87 unit, and the
+// way out that hands the evaluation to the interpreter (a NaN result).
 class Marco {
 public:
-    Marco(x86::Assembler& a, bool llamadas, int bytesDelMarco)
-        : a(a), FLlamadas(llamadas), FBytes((bytesDelMarco + 15) / 16 * 16),
-          numeros(llamadas ? x86::rbx : x86::rdi), resultado(llamadas ? x86::r12 : x86::rsi),
-          radianes(llamadas ? x86::r13d : x86::edx), FFalla(a.newLabel())
+    // x comes by address (long double, in rsi) or in xmm0 (double); radians follow.
+    Marco(x86::Assembler& a, bool xPorDireccion, bool llamadas, int bytesDelMarco)
+        : a(a), FLlamadas(llamadas), FXPorDireccion(xPorDireccion),
+          FBytes(llamadas ? (bytesDelMarco + 15) / 16 * 16 + (xPorDireccion ? 0 : 8) : 0),
+          numeros(llamadas ? x86::rbx : x86::rdi), direccionX(llamadas ? x86::r12 : x86::rsi),
+          radianes(llamadas ? x86::r13d : (xPorDireccion ? x86::edx : x86::esi)), FFalla(a.newLabel())
     {
     }
 
-    // Keeps the arguments in callee-saved registers when the code calls out; the three
-    // pushes leave the stack 16-byte aligned for those calls.
+    // Keeps the arguments in callee-saved registers when the code calls out; the
+    // pushes and the frame leave the stack 16-byte aligned for those calls.
     void Prologo()
     {
         if (!FLlamadas) return;
         a.push(x86::rbx);
-        a.push(x86::r12);
+        if (FXPorDireccion) a.push(x86::r12);
         a.push(x86::r13);
         a.mov(x86::rbx, x86::rdi);
-        a.mov(x86::r12, x86::rsi);
-        a.mov(x86::r13d, x86::edx);
-        if (FBytes > 0) a.sub(x86::rsp, FBytes);
+        if (FXPorDireccion) {
+            a.mov(x86::r12, x86::rsi);
+            a.mov(x86::r13d, x86::edx);
+        } else {
+            a.mov(x86::r13d, x86::esi);
+        }
+        a.sub(x86::rsp, FBytes);
     }
 
-    void Retorna(int valor)
+    void Retorna()
     {
-        if (valor) a.mov(x86::eax, 1);
-        else a.xor_(x86::eax, x86::eax);
         if (FLlamadas) {
-            if (FBytes > 0) a.add(x86::rsp, FBytes);
+            a.add(x86::rsp, FBytes);
             a.pop(x86::r13);
-            a.pop(x86::r12);
+            if (FXPorDireccion) a.pop(x86::r12);
             a.pop(x86::rbx);
         }
         a.ret();
     }
 
-    // Calls fn with the stack slot of the given value (and a second pointer already in
-    // rsi when the callee takes one); leaves through the failure exit when it returns 0.
+    // Calls fn (its pointer arguments already in rdi and rsi); leaves through the
+    // failure exit when it returns 0.
     void Llama(const void* fn)
     {
         a.mov(x86::rax, reinterpret_cast<std::uint64_t>(fn));
@@ -156,28 +186,49 @@ public:
         a.jz(FFalla);
     }
 
-    // The failure exit, bound once at the end.
-    void Falla()
+    // The repeated squaring of the power rule for the even exponent n, on the x87
+    // stack top: base squared while the exponent is even, the product taken when odd.
+    void PotenciaPar(int n)
     {
-        a.bind(FFalla);
-        Retorna(0);
+        bool producto = false;  // the product sits above the base once taken
+        for (unsigned y = static_cast<unsigned>(n); y > 0;) {
+            while ((y & 1u) == 0) {
+                y >>= 1;
+                if (producto) a.fxch(x86::st1);
+                a.fmul(x86::st0, x86::st0);
+                if (producto) a.fxch(x86::st1);
+            }
+            --y;
+            if (producto) a.fmul(x86::st0, x86::st1);
+            else a.fld(x86::st0);
+            producto = true;
+        }
+        a.fstp(x86::st1);
     }
 
 protected:
     x86::Assembler& a;
     bool FLlamadas;
+    bool FXPorDireccion;
     int FBytes;
 
 public:
     const x86::Gp numeros;
-    const x86::Gp resultado;
+    const x86::Gp direccionX;
     const x86::Gp radianes;
     const Label FFalla;
 };
 
-// long double on the x87 unit: the values are the register stack itself, above a
-// running sum of v - v over every value computed, which stays 0 unless one of them
-// was an infinity or a NaN.
+// How compiled code knows that no fault occurred: it sums v - v, which is 0 for a
+// finite v and a NaN otherwise, over x, every divisor taken from the stack, every
+// value handed to a named function or a power, and the result. Literals are finite,
+// and + - * and the functions done in line keep an infinity or a NaN non-finite;
+// only a division by it, or a function, can make it finite again, and those inputs
+// are in the sum. A named function or power with finite inputs that succeeds gives a
+// finite value. So a zero sum means every value was finite, and no fault occurred.
+
+// long double on the x87 unit: the values are the register stack itself, above the
+// sum. x is read where the caller holds it; the result goes back in st0.
 class EmisorX87 : public Marco {
 public:
     using Numero = long double;
@@ -185,17 +236,21 @@ public:
     static constexpr int Ancho = 16;     // sizeof(long double)
     static bool EnLinea(char l) { return l == 'J' || l == 'K' || l == 'O' || l == 'P'; }
 
-    EmisorX87(x86::Assembler& a, int maxima, bool llamadas) : Marco(a, llamadas, (maxima + 1) * Ancho), FVigia(maxima) {}
+    EmisorX87(x86::Assembler& a, const Escaneo<Numero>& e, int maxima, bool llamadas)
+        : Marco(a, true, llamadas, (maxima + 1) * Ancho), FEscaneo(e), FVigia(maxima)
+    {
+    }
 
     void Entrada()
     {
         Prologo();
-        a.fldz();
+        a.fld(x86::tword_ptr(direccionX));
+        a.fsub(x86::st0, x86::st0);
     }
 
     void Carga(int slot)
     {
-        a.fld(Slot(slot));
+        a.fld(Operando(slot));
         ++d;
     }
 
@@ -206,37 +261,50 @@ public:
         case Suma: a.faddp(x86::st1); break;
         case Resta: a.fsubp(x86::st1); break;
         case Producto: a.fmulp(x86::st1); break;
-        default: a.fdivp(x86::st1); break;
+        default:
+            Vigila(0);
+            a.fdivp(x86::st1);
+            break;
         }
         --d;
-        Vigila();
     }
 
     void OperaCon(int op, int slot)
     {
         Carga(slot);
-        Opera(op);
+        --d;
+        switch (op) {
+        case Suma: a.faddp(x86::st1); break;
+        case Resta: a.fsubp(x86::st1); break;
+        case Producto: a.fmulp(x86::st1); break;
+        default: a.fdivp(x86::st1); break;
+        }
     }
 
     void Potencia()
     {
+        Vigila(0);
+        Vigila(1);
         Guarda(d);
         a.lea(x86::rdi, Espera(d - 2));
         a.lea(x86::rsi, Espera(d - 1));
         Llama(reinterpret_cast<const void*>(&PotenciaEnSitio<Numero>));
         --d;
         Recupera(d);
-        Vigila();
     }
 
     void PotenciaCon(int slot)
     {
+        if (const int n = FEscaneo.ExponentePar(slot)) {
+            PotenciaPar(n);
+            return;
+        }
+        Vigila(0);
         Guarda(d);
         a.lea(x86::rdi, Espera(d - 1));
-        a.lea(x86::rsi, Slot(slot));
+        a.lea(x86::rsi, Operando(slot));
         Llama(reinterpret_cast<const void*>(&PotenciaEnSitio<Numero>));
         Recupera(d);
-        Vigila();
     }
 
     void Funcion(char l)
@@ -244,43 +312,53 @@ public:
         switch (l) {
         case 'J': a.fabs(); return;
         case 'K': a.fchs(); return;
-        case 'O': a.fmul(x86::st0, x86::st0); Vigila(); return;
-        case 'P': a.fsqrt(); Vigila(); return;
+        case 'O': a.fmul(x86::st0, x86::st0); return;
+        case 'P': a.fsqrt(); return;
         default: break;
         }
+        Vigila(0);
         Guarda(d);
         a.lea(x86::rdi, Espera(d - 1));
         a.mov(x86::esi, radianes);
         Llama(reinterpret_cast<const void*>(Nombradas<Numero>[static_cast<std::size_t>(l - 'B')]));
         Recupera(d);
-        Vigila();
     }
 
-    // The result goes out unless the sum (the last register left) is a NaN.
+    // The result stays in st0 unless the sum under it is a NaN.
     void Salida()
     {
-        Vigila();
-        a.fstp(x86::tword_ptr(resultado));
+        const Label descarta = a.newLabel();
+        Vigila(0);
+        a.fxch(x86::st1);
         a.fucomip(x86::st0);
-        a.jp(FFalla);
-        Retorna(1);
-        Falla();
+        a.jp(descarta);
+        Retorna();
+        a.bind(descarta);
+        a.fstp(x86::st0);
+        a.bind(FFalla);  // the register stack is empty here
+        a.fldz();
+        a.fdiv(x86::st0, x86::st0);
+        Retorna();
     }
 
 private:
-    x86::Mem Slot(int slot) const { return x86::tword_ptr(numeros, slot * Ancho); }
+    x86::Mem Operando(int slot) const
+    {
+        if (FEscaneo.EsX(slot)) return x86::tword_ptr(direccionX);
+        return x86::tword_ptr(numeros, slot * Ancho);
+    }
     static x86::Mem Espera(int i) { return x86::tword_ptr(x86::rsp, i * Ancho); }
 
-    // sum += top - top; the sum lies under the d values.
-    void Vigila()
+    // sum += v - v for the value i places below the top; the sum lies under the d values.
+    void Vigila(int i)
     {
-        a.fld(x86::st0);
+        a.fld(x86::st(static_cast<std::uint32_t>(i)));
         a.fsub(x86::st0, x86::st0);
         a.faddp(x86::st(static_cast<std::uint32_t>(d + 1)));
     }
 
     // A call needs an empty register stack: the n values go to the frame, top last,
-    // then the sum. The failure exit expects the stack empty.
+    // then the sum.
     void Guarda(int n)
     {
         for (int i = n - 1; i >= 0; --i) a.fstp(Espera(i));
@@ -292,80 +370,86 @@ private:
         for (int i = 0; i < n; ++i) a.fld(Espera(i));
     }
 
+    const Escaneo<Numero>& FEscaneo;
     int d = 0;
-    int FVigia;  // the frame slot of the running sum
+    int FVigia;  // the frame slot of the sum
 };
 
-// double on SSE2: value i of the stack lives in xmm i. xmm15 sums v - v over every
-// value computed, which is 0 unless one of them was an infinity or a NaN.
+// double on SSE2: value i of the stack lives in xmm i, x in xmm13 (it arrives in
+// xmm0) and the sum in xmm15. The result goes back in xmm0.
 class EmisorSse : public Marco {
 public:
     using Numero = double;
-    static constexpr int Registros = 14;
+    static constexpr int Registros = 13;
     static constexpr int Ancho = 8;
     static bool EnLinea(char l) { return l == 'J' || l == 'K'; }
 
-    EmisorSse(x86::Assembler& a, int maxima, bool llamadas)
-        : Marco(a, llamadas, (maxima + 1) * Ancho), FVigia(maxima)
+    EmisorSse(x86::Assembler& a, const Escaneo<Numero>& e, int maxima, bool llamadas)
+        : Marco(a, false, llamadas, (maxima + 2) * Ancho), FEscaneo(e), FVigia(maxima)
     {
     }
 
     void Entrada()
     {
         Prologo();
-        a.xorpd(Vigia, Vigia);
+        a.movapd(X, x86::xmm0);
+        a.movapd(Vigia, X);
+        a.subsd(Vigia, X);
     }
 
     void Carga(int slot)
     {
-        a.movsd(x86::xmm(static_cast<std::uint32_t>(d)), Slot(slot));
+        if (FEscaneo.EsX(slot)) a.movapd(Valor(d), X);
+        else a.movsd(Valor(d), Slot(slot));
         ++d;
     }
 
     void Opera(int op)
     {
-        const x86::Xmm izquierdo = Valor(d - 2), derecho = Valor(d - 1);
-        switch (op) {
-        case Suma: a.addsd(izquierdo, derecho); break;
-        case Resta: a.subsd(izquierdo, derecho); break;
-        case Producto: a.mulsd(izquierdo, derecho); break;
-        default: a.divsd(izquierdo, derecho); break;
-        }
+        if (op == Cociente) Vigila(Valor(d - 1));
+        Aplica(op, Valor(d - 2), Valor(d - 1));
         --d;
-        Vigila(izquierdo);
     }
 
     void OperaCon(int op, int slot)
     {
-        const x86::Xmm tope = Valor(d - 1);
-        switch (op) {
-        case Suma: a.addsd(tope, Slot(slot)); break;
-        case Resta: a.subsd(tope, Slot(slot)); break;
-        case Producto: a.mulsd(tope, Slot(slot)); break;
-        default: a.divsd(tope, Slot(slot)); break;
-        }
-        Vigila(tope);
+        if (FEscaneo.EsX(slot)) Aplica(op, Valor(d - 1), X);
+        else Aplica(op, Valor(d - 1), Slot(slot));
     }
 
     void Potencia()
     {
+        Vigila(Valor(d - 1));
+        Vigila(Valor(d - 2));
         Guarda(d);
         a.lea(x86::rdi, Espera(d - 2));
         a.lea(x86::rsi, Espera(d - 1));
         Llama(reinterpret_cast<const void*>(&PotenciaEnSitio<Numero>));
         --d;
         Recupera(d);
-        Vigila(Valor(d - 1));
     }
 
+    // An even literal exponent goes through the x87 unit, in the red zone under the
+    // stack pointer: the long double product rounded to double, as the power rule does.
     void PotenciaCon(int slot)
     {
+        const x86::Xmm tope = Valor(d - 1);
+        if (const int n = FEscaneo.ExponentePar(slot)) {
+            const x86::Mem temporal = x86::qword_ptr(x86::rsp, -8);
+            a.movsd(temporal, tope);
+            a.fld(temporal);
+            PotenciaPar(n);
+            a.fstp(temporal);
+            a.movsd(tope, temporal);
+            return;
+        }
+        Vigila(tope);
         Guarda(d);
         a.lea(x86::rdi, Espera(d - 1));
-        a.lea(x86::rsi, Slot(slot));
+        if (FEscaneo.EsX(slot)) a.lea(x86::rsi, Espera(FVigia + 1));
+        else a.lea(x86::rsi, Slot(slot));
         Llama(reinterpret_cast<const void*>(&PotenciaEnSitio<Numero>));
         Recupera(d);
-        Vigila(Valor(d - 1));
     }
 
     void Funcion(char l)
@@ -379,12 +463,12 @@ public:
             a.movq(tope, x86::rax);
             return;
         }
+        Vigila(tope);
         Guarda(d);
         a.lea(x86::rdi, Espera(d - 1));
         a.mov(x86::esi, radianes);
         Llama(reinterpret_cast<const void*>(Nombradas<Numero>[static_cast<std::size_t>(l - 'B')]));
         Recupera(d);
-        Vigila(tope);
     }
 
     void Salida()
@@ -392,18 +476,32 @@ public:
         Vigila(Valor(0));
         a.ucomisd(Vigia, Vigia);
         a.jp(FFalla);
-        a.movsd(x86::qword_ptr(resultado), Valor(0));
-        Retorna(1);
-        Falla();
+        Retorna();
+        a.bind(FFalla);
+        a.xorpd(x86::xmm0, x86::xmm0);
+        a.divsd(x86::xmm0, x86::xmm0);
+        Retorna();
     }
 
 private:
-    static inline const x86::Xmm Vigia = x86::xmm15;
+    static inline const x86::Xmm X = x86::xmm13;
     static inline const x86::Xmm Auxiliar = x86::xmm14;
+    static inline const x86::Xmm Vigia = x86::xmm15;
 
     static x86::Xmm Valor(int i) { return x86::xmm(static_cast<std::uint32_t>(i)); }
     x86::Mem Slot(int slot) const { return x86::qword_ptr(numeros, slot * Ancho); }
     static x86::Mem Espera(int i) { return x86::qword_ptr(x86::rsp, i * Ancho); }
+
+    template <typename Derecho>
+    void Aplica(int op, const x86::Xmm& izquierdo, const Derecho& derecho)
+    {
+        switch (op) {
+        case Suma: a.addsd(izquierdo, derecho); break;
+        case Resta: a.subsd(izquierdo, derecho); break;
+        case Producto: a.mulsd(izquierdo, derecho); break;
+        default: a.divsd(izquierdo, derecho); break;
+        }
+    }
 
     void Vigila(const x86::Xmm& v)
     {
@@ -412,20 +510,23 @@ private:
         a.addsd(Vigia, Auxiliar);
     }
 
-    // Every xmm register is the callee's: the values and the running sum wait in the frame.
+    // Every xmm register is the callee's: the values, the sum and x wait in the frame.
     void Guarda(int n)
     {
         for (int i = 0; i < n; ++i) a.movsd(Espera(i), Valor(i));
         a.movsd(Espera(FVigia), Vigia);
+        a.movsd(Espera(FVigia + 1), X);
     }
     void Recupera(int n)
     {
         for (int i = 0; i < n; ++i) a.movsd(Valor(i), Espera(i));
         a.movsd(Vigia, Espera(FVigia));
+        a.movsd(X, Espera(FVigia + 1));
     }
 
+    const Escaneo<Numero>& FEscaneo;
     int d = 0;
-    int FVigia;  // the frame slot of the running sum
+    int FVigia;  // the frame slots of the sum and of x
 };
 
 template <class Emisor>
@@ -459,42 +560,44 @@ public:
 };
 
 template <class Emisor>
-std::shared_ptr<const ProgramaCompilado> CompilaCon(const TPosfija& p)
+std::shared_ptr<const ProgramaCompilado> CompilaCon(const TPosfija& p, const Escaneo<typename Emisor::Numero>& escaneo)
 {
     int maxima = 0;
     bool llamadas = false;
-    if (!Analiza(p, Emisor::Registros, &Emisor::EnLinea, maxima, llamadas)) return nullptr;
+    if (!Analiza(p, escaneo, Emisor::Registros, &Emisor::EnLinea, maxima, llamadas)) return nullptr;
 
     CodeHolder codigo;
     Registro registro;
     if (codigo.init(Entorno().environment()) != kErrorOk) return nullptr;
     codigo.setErrorHandler(&registro);
     x86::Assembler a(&codigo);
-    Emisor e(a, maxima, llamadas);
+    Emisor e(a, escaneo, maxima, llamadas);
     e.Entrada();
     Genera(e, p);
     e.Salida();
     if (registro.fallo) return nullptr;
 
-    ProgramaCompilado::Funcion funcion = nullptr;
+    void* funcion = nullptr;
     if (Entorno().add(&funcion, &codigo) != kErrorOk) return nullptr;
     return std::make_shared<const ProgramaCompilado>(funcion);
 }
 
 } // namespace
 
-ProgramaCompilado::~ProgramaCompilado() { Entorno().release(FFuncion); }
+ProgramaCompilado::~ProgramaCompilado() { Entorno().release(FCodigo); }
 
 template <>
-std::shared_ptr<const ProgramaCompilado> Compila<long double>(const TPosfija& p)
+std::shared_ptr<const ProgramaCompilado> Compila(const TPosfija& p, const long double* numeros, const int* posicionesX,
+                                                 int ultimaX)
 {
-    return CompilaCon<EmisorX87>(p);
+    return CompilaCon<EmisorX87>(p, {numeros, posicionesX, ultimaX});
 }
 
 template <>
-std::shared_ptr<const ProgramaCompilado> Compila<double>(const TPosfija& p)
+std::shared_ptr<const ProgramaCompilado> Compila(const TPosfija& p, const double* numeros, const int* posicionesX,
+                                                 int ultimaX)
 {
-    return CompilaCon<EmisorSse>(p);
+    return CompilaCon<EmisorSse>(p, {numeros, posicionesX, ultimaX});
 }
 
 } // namespace mathvyr

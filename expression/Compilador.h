@@ -5,11 +5,11 @@
 // operations in the same order and rounding (x87 for long double, SSE2 for double),
 // calls the same code for the named functions and the power, and hands every case it
 // does not settle on its own back to the interpreter, which then decides the value
-// and the fault. Compiled code settles an evaluation only when no value it computed,
-// the result included, is an infinity or a NaN, and no named function or power
-// reported a fault: exactly the evaluations in which no fault can occur, so the
-// values, the error flag and the stopping rule stay the interpreter's. The test costs
-// a subtraction and an addition per step, off the path of the result.
+// and the fault. Compiled code settles an evaluation only when every value it computed
+// was finite and no named function or power reported a fault: exactly the evaluations
+// in which no fault can occur, so the values, the error flag and the stopping rule
+// stay the interpreter's. It checks x, the divisors, the inputs of the functions and
+// the result, off the path of the result (Compilador.cpp says why that is enough).
 //
 // A program that uses the steps of malformed texts (missing operands), or that needs
 // more values at once than the registers hold, is not compiled. Where the build has
@@ -24,42 +24,53 @@ class TPosfija;
 
 class ProgramaCompilado {
 public:
-    // The code's signature: operand slots, where the value goes, radians (0 or 1).
-    // Returns 1 when it settled the evaluation, 0 when the interpreter must.
-    using Funcion = int (*)(const void* numeros, void* resultado, int radianes);
-
-    explicit ProgramaCompilado(Funcion funcion) : FFuncion(funcion) {}
+    // The code, called as long double f(const long double* numeros, const long double* x,
+    // int radianes) or double f(const double* numeros, double x, int radianes): the
+    // value, or a NaN when the interpreter must evaluate. A long double x is read where
+    // the caller holds it, so that it is not copied again.
+    explicit ProgramaCompilado(void* codigo) : FCodigo(codigo) {}
     ~ProgramaCompilado();
     ProgramaCompilado(const ProgramaCompilado&) = delete;
     ProgramaCompilado& operator=(const ProgramaCompilado&) = delete;
 
-    // Evaluates over the operand slots; false leaves r unspecified.
-    template <typename T>
-    bool Evalua(const T* numeros, bool radianes, T& r) const
+    // Evaluates at x over the operand slots; false when the interpreter must.
+    bool Evalua(const long double* numeros, const long double& x, bool radianes, long double& r) const
     {
-        return FFuncion(numeros, &r, radianes ? 1 : 0) != 0;
+        r = reinterpret_cast<long double (*)(const long double*, const long double*, int)>(FCodigo)(numeros, &x,
+                                                                                                     radianes);
+        return r == r;
+    }
+    bool Evalua(const double* numeros, double x, bool radianes, double& r) const
+    {
+        r = reinterpret_cast<double (*)(const double*, double, int)>(FCodigo)(numeros, x, radianes);
+        return r == r;
     }
 
 private:
-    Funcion FFuncion;
+    void* FCodigo;
 };
 
-// The program p compiled for the engine over T, or null when it is not compiled.
+// The program p compiled for the engine over T, or null when it is not compiled. The
+// code reads the operand slots at each evaluation, but takes from the scan that
+// produced p which slots hold x, and the literal even exponents it multiplies out.
 template <typename T>
-std::shared_ptr<const ProgramaCompilado> Compila(const TPosfija& p);
+std::shared_ptr<const ProgramaCompilado> Compila(const TPosfija& p, const T* numeros, const int* posicionesX,
+                                                 int ultimaX);
 
 #if !MATHVYR_JIT
 inline ProgramaCompilado::~ProgramaCompilado() = default;
 template <typename T>
-inline std::shared_ptr<const ProgramaCompilado> Compila(const TPosfija&)
+inline std::shared_ptr<const ProgramaCompilado> Compila(const TPosfija&, const T*, const int*, int)
 {
     return nullptr;
 }
 #else
 template <>
-std::shared_ptr<const ProgramaCompilado> Compila<long double>(const TPosfija& p);
+std::shared_ptr<const ProgramaCompilado> Compila(const TPosfija& p, const long double* numeros, const int* posicionesX,
+                                                 int ultimaX);
 template <>
-std::shared_ptr<const ProgramaCompilado> Compila<double>(const TPosfija& p);
+std::shared_ptr<const ProgramaCompilado> Compila(const TPosfija& p, const double* numeros, const int* posicionesX,
+                                                 int ultimaX);
 #endif
 
 } // namespace mathvyr

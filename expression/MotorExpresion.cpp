@@ -267,7 +267,7 @@ void MotorExpresion<T>::InfijaAPosfija(std::string& infija, TPosfija& posfija)
     }
     infija.clear();
     posfija = TPosfija(std::move(salida));
-    posfija.PonCompilado(Compila<T>(posfija));
+    posfija.PonCompilado(Compila<T>(posfija, FNumeros, FPosicionesX, FUltimaX));
 }
 
 // ---------------------------------------------------------------- evaluation
@@ -358,7 +358,8 @@ T MotorExpresion<T>::EvaluaExpresion(const TPosfija& p, T x)
 {
     T r;
     if (!Prepara(p, x, r)) return r;
-    if (const ProgramaCompilado* compilado = p.Compilado(); compilado && compilado->Evalua(FNumeros, FRadianes, r))
+    if (const ProgramaCompilado* compilado = p.Compilado();
+        compilado && compilado->Evalua(FNumeros, x, FRadianes, r))
         return r;
     return Interpreta(p);
 }

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes through scanning, validation, conversion and evaluation in
-// both engines. Any crash, sanitizer report or disagreement between the engines on
-// the validation result is a finding.
+// both engines. Any crash, sanitizer report, disagreement between the engines on the
+// validation result, or disagreement between a compiled program and the interpreter
+// (value bit for bit, error flag) is a finding.
 
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,25 @@
 #include "MotorExpresion.h"
 
 namespace {
+
+template <typename T>
+bool MismosBits(T a, T b)
+{
+    constexpr std::size_t bytes = sizeof(T) == 16 ? 10 : sizeof(T);  // long double: 10 of 16
+    return std::memcmp(&a, &b, bytes) == 0 || (std::isnan(a) && std::isnan(b));
+}
+
+// Evaluates p at x as the engine does (compiled code first) and by the interpreter
+// alone, each on its own copy of the engine; both must give the same.
+template <typename Motor>
+typename Motor::Numero Compara(const Motor& motor, const mathvyr::TPosfija& p, typename Motor::Numero x)
+{
+    Motor compilado = motor, interprete = motor;
+    const auto a = compilado.EvaluaExpresion(p, x);
+    const auto b = interprete.EvaluaInterpretando(p, x);
+    if (!MismosBits(a, b) || compilado.Error() != interprete.Error()) std::abort();
+    return a;
+}
 
 template <typename Motor>
 int Ejercita(Motor& motor, const std::string& texto, std::string& codificado)
@@ -24,8 +44,9 @@ int Ejercita(Motor& motor, const std::string& texto, std::string& codificado)
             for (bool radianes : {true, false}) {
                 motor.PonRadianes(radianes);
                 motor.PonError(false);
-                const auto r = motor.EvaluaExpresion(motor.Posfija(), static_cast<typename Motor::Numero>(x));
-                if (motor.Error() && r != 0) std::abort();
+                const auto r = Compara(motor, motor.Posfija(), static_cast<typename Motor::Numero>(x));
+                const auto s = motor.EvaluaExpresion(motor.Posfija(), static_cast<typename Motor::Numero>(x));
+                if (!MismosBits(r, s) || (motor.Error() && r != 0)) std::abort();
             }
         }
     }
@@ -34,6 +55,8 @@ int Ejercita(Motor& motor, const std::string& texto, std::string& codificado)
     mathvyr::TPosfija posfija;
     motor.InfijaAPosfija(crudo, posfija);
     motor.PonError(false);
+    Compara(motor, posfija, 1);
+    Compara(motor, posfija, -0.5);
     motor.EvaluaExpresion(posfija, 1);
     motor.EvaluaExpresion(mathvyr::TPosfija(texto), 2);
     return resultado;

@@ -22,7 +22,8 @@ TYPED_TEST_SUITE(Compilado, AmbosMotores);
 // the register budget refuses (evaluated by the interpreter alone).
 const char* const Expresiones[] = {
     "2*x+1", "x-3", "3-x", "x/7", "7/x", "(x+1)*(x-1)/(x*x+1)", "-x^2+3*x-2", "x^x", "x^0.5",
-    "2^x", "(x+1)^(x-1)", "x^-3", "sin(x)*x", "sin(x)^2+cos(x)^2", "tan(x)", "exp(x)", "log(x)",
+    "2^x", "(x+1)^(x-1)", "x^-3", "x^2", "x^2*x^4-x^6/x^8+x^10*x^12-x^14+x^16", "x^3", "x^18", "x^2.5",
+    "(x*x)^2^2^2", "sin(x)*x", "sin(x)^2+cos(x)^2", "tan(x)", "exp(x)", "log(x)",
     "atn(x)", "asn(x/20)", "acs(x/20)", "abs(x)", "neg(x)", "-x", "--x", "cot(x)", "sec(x)",
     "csc(x)", "sqr(x)", "sqrt(x)", "sinh(x)", "cosh(x)", "tanh(x)",
     "sqrt(abs(x))+exp(-x*x)-log(x*x+1)", "1/(1/x)", "x*x*x", "10000000000000000000*x", "x/0", "0/0*x",
@@ -96,7 +97,7 @@ TYPED_TEST(Compilado, ElCodigoResuelveLoOrdinarioYCedeLasFaltas)
         const T esperado = motor.EvaluaInterpretando(motor.Posfija(), c.x);
         motor.PonError(false);
         T r = 0;
-        EXPECT_EQ(codigo->Evalua(motor.Numeros(), true, r), c.resuelve) << c.texto;
+        EXPECT_EQ(codigo->Evalua(motor.Numeros(), c.x, true, r), c.resuelve) << c.texto;
         if (c.resuelve) {
             EXPECT_TRUE(MismosBits(r, esperado)) << c.texto;
         }
@@ -117,8 +118,7 @@ TYPED_TEST(Compilado, SoloLosProgramasBienFormadosSeCompilan)
     EXPECT_NE(posfija.Compilado(), nullptr);
 }
 
-// A fault anywhere in the process leaves the x87 flags set; the next evaluation still
-// runs compiled.
+// A fault leaves the x87 exception flags raised; compiled code does not depend on them.
 TEST(CompiladoExtendido, LasBanderasDeUnaFaltaAnteriorNoLoDetienen)
 {
     MotorExtendido motor;
@@ -128,7 +128,7 @@ TEST(CompiladoExtendido, LasBanderasDeUnaFaltaAnteriorNoLoDetienen)
     volatile long double infinito = 1.0L / cero;  // leaves division by zero raised
     (void)infinito;
     long double r = 0;
-    EXPECT_TRUE(motor.Posfija().Compilado()->Evalua(motor.Numeros(), true, r));
+    EXPECT_TRUE(motor.Posfija().Compilado()->Evalua(motor.Numeros(), 4.0L, true, r));
     EXPECT_EQ(r, 0.25L);
 }
 #endif
