@@ -39,7 +39,10 @@ void TGraphVYR::NuevaExpresion(const Graficas::TCadLeer& value)
 
 long double TGraphVYR::Evalua(long double x)
 {
-    const long double v = (this->*FDatos->FFuncion)(x);
+    // A custom expression is called directly: it is what a plot of one spends its
+    // time on, and the member pointer would pass x through memory once more.
+    const long double v =
+        FDatos->FFuncion == &TGraphVYR::Customx ? Customx(x) : (this->*FDatos->FFuncion)(x);
     if (PuntoFallido(v, x)) {
         FDatos->FMotor.PonError(true);
         return 0;
