@@ -353,15 +353,17 @@ bool MotorExpresion<T>::Prepara(const TPosfija& p, T x, T& r)
     return true;
 }
 
+// Compiled code reads x where it is given, so the x slots are written only when the
+// interpreter runs (an x87 store of a long double costs several cycles per slot).
 template <typename T>
 T MotorExpresion<T>::EvaluaExpresion(const TPosfija& p, T x)
 {
-    T r;
-    if (!Prepara(p, x, r)) return r;
-    if (const ProgramaCompilado* compilado = p.Compilado();
-        compilado && compilado->Evalua(FNumeros, x, FRadianes, r))
-        return r;
-    return Interpreta(p);
+    const ProgramaCompilado* compilado = p.Compilado();
+    if (compilado && !FExpresion.empty() && !(FError && p.TieneOperaciones())) {
+        T r;
+        if (compilado->Evalua(FNumeros, x, FRadianes, r)) return r;
+    }
+    return EvaluaInterpretando(p, x);
 }
 
 template <typename T>

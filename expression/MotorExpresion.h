@@ -80,7 +80,8 @@ public:
     void PonRadianes(bool valor) { FRadianes = valor; }
     const TPosfija& Posfija() const { return FPosfija; }
 
-    // The operand table and the x slots as the last scan left them.
+    // The operand table as the last scan left it; the x slots hold the x of the last
+    // evaluation the interpreter made.
     const T* Numeros() const { return FNumeros; }
     int UltimoNumero() const { return FUltimoNumero; }
     const int* PosicionesX() const { return FPosicionesX; }
