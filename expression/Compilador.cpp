@@ -219,6 +219,57 @@ public:
     const Label FFalla;
 };
 
+// The steps that call out, the same for both emitters over their own registers. E
+// provides Vigila(i) (the value i places below the top), Guarda(n) and Recupera(n)
+// (the n values and what else lives in registers, to the frame and back) and
+// Espera(i) (the frame slot of value i).
+template <class E>
+class Llamadas : public Marco {
+public:
+    using Marco::Marco;
+
+    // The two top values a, b become a ^ b, by the power rule's code.
+    void Potencia()
+    {
+        Propio().Vigila(0);
+        Propio().Vigila(1);
+        Propio().Guarda(d);
+        a.lea(x86::rdi, E::Espera(d - 2));
+        a.lea(x86::rsi, E::Espera(d - 1));
+        Llama(reinterpret_cast<const void*>(&PotenciaEnSitio<typename E::Numero>));
+        --d;
+        Propio().Recupera(d);
+    }
+
+protected:
+    // The top value becomes top ^ b, where b is the operand at `b`.
+    void PotenciaLlamada(const x86::Mem& b)
+    {
+        Propio().Vigila(0);
+        Propio().Guarda(d);
+        a.lea(x86::rdi, E::Espera(d - 1));
+        a.lea(x86::rsi, b);
+        Llama(reinterpret_cast<const void*>(&PotenciaEnSitio<typename E::Numero>));
+        Propio().Recupera(d);
+    }
+
+    // The top value becomes the named function with letter l of it.
+    void FuncionLlamada(char l)
+    {
+        Propio().Vigila(0);
+        Propio().Guarda(d);
+        a.lea(x86::rdi, E::Espera(d - 1));
+        a.mov(x86::esi, radianes);
+        Llama(reinterpret_cast<const void*>(Nombradas<typename E::Numero>[static_cast<std::size_t>(l - 'B')]));
+        Propio().Recupera(d);
+    }
+
+    int d = 0;  // values on the evaluation stack
+
+private:
+    E& Propio() { return static_cast<E&>(*this); }
+};
+
 // How compiled code knows that no fault occurred: it sums v - v, which is 0 for a
 // finite v and a NaN otherwise, over x, every divisor taken from the stack, every
 // value handed to a named function or a power, and the result. Literals are finite,
@@ -229,7 +280,9 @@ public:
 
 // long double on the x87 unit: the values are the register stack itself, above the
 // sum. x is read where the caller holds it; the result goes back in st0.
-class EmisorX87 : public Marco {
+class EmisorX87 : public Llamadas<EmisorX87> {
+    friend class Llamadas<EmisorX87>;
+
 public:
     using Numero = long double;
     static constexpr int Registros = 6;  // of eight: the sum and a copy of the top wait too
@@ -237,7 +290,7 @@ public:
     static bool EnLinea(char l) { return l == 'J' || l == 'K' || l == 'O' || l == 'P'; }
 
     EmisorX87(x86::Assembler& a, const Escaneo<Numero>& e, int maxima, bool llamadas)
-        : Marco(a, true, llamadas, (maxima + 1) * Ancho), FEscaneo(e), FVigia(maxima)
+        : Llamadas(a, true, llamadas, (maxima + 1) * Ancho), FEscaneo(e), FVigia(maxima)
     {
     }
 
@@ -254,57 +307,23 @@ public:
         ++d;
     }
 
-    // st1 := st1 op st0, popping st0.
     void Opera(int op)
     {
-        switch (op) {
-        case Suma: a.faddp(x86::st1); break;
-        case Resta: a.fsubp(x86::st1); break;
-        case Producto: a.fmulp(x86::st1); break;
-        default:
-            Vigila(0);
-            a.fdivp(x86::st1);
-            break;
-        }
-        --d;
+        if (op == Cociente) Vigila(0);
+        Aplica(op);
     }
 
+    // The operand is a literal or x, both finite: the divisor needs no check.
     void OperaCon(int op, int slot)
     {
         Carga(slot);
-        --d;
-        switch (op) {
-        case Suma: a.faddp(x86::st1); break;
-        case Resta: a.fsubp(x86::st1); break;
-        case Producto: a.fmulp(x86::st1); break;
-        default: a.fdivp(x86::st1); break;
-        }
-    }
-
-    void Potencia()
-    {
-        Vigila(0);
-        Vigila(1);
-        Guarda(d);
-        a.lea(x86::rdi, Espera(d - 2));
-        a.lea(x86::rsi, Espera(d - 1));
-        Llama(reinterpret_cast<const void*>(&PotenciaEnSitio<Numero>));
-        --d;
-        Recupera(d);
+        Aplica(op);
     }
 
     void PotenciaCon(int slot)
     {
-        if (const int n = FEscaneo.ExponentePar(slot)) {
-            PotenciaPar(n);
-            return;
-        }
-        Vigila(0);
-        Guarda(d);
-        a.lea(x86::rdi, Espera(d - 1));
-        a.lea(x86::rsi, Operando(slot));
-        Llama(reinterpret_cast<const void*>(&PotenciaEnSitio<Numero>));
-        Recupera(d);
+        if (const int n = FEscaneo.ExponentePar(slot)) PotenciaPar(n);
+        else PotenciaLlamada(Operando(slot));
     }
 
     void Funcion(char l)
@@ -314,14 +333,8 @@ public:
         case 'K': a.fchs(); return;
         case 'O': a.fmul(x86::st0, x86::st0); return;
         case 'P': a.fsqrt(); return;
-        default: break;
+        default: FuncionLlamada(l); return;
         }
-        Vigila(0);
-        Guarda(d);
-        a.lea(x86::rdi, Espera(d - 1));
-        a.mov(x86::esi, radianes);
-        Llama(reinterpret_cast<const void*>(Nombradas<Numero>[static_cast<std::size_t>(l - 'B')]));
-        Recupera(d);
     }
 
     // The result stays in st0 unless the sum under it is a NaN.
@@ -349,6 +362,18 @@ private:
     }
     static x86::Mem Espera(int i) { return x86::tword_ptr(x86::rsp, i * Ancho); }
 
+    // st1 := st1 op st0, popping st0.
+    void Aplica(int op)
+    {
+        switch (op) {
+        case Suma: a.faddp(x86::st1); break;
+        case Resta: a.fsubp(x86::st1); break;
+        case Producto: a.fmulp(x86::st1); break;
+        default: a.fdivp(x86::st1); break;
+        }
+        --d;
+    }
+
     // sum += v - v for the value i places below the top; the sum lies under the d values.
     void Vigila(int i)
     {
@@ -371,13 +396,14 @@ private:
     }
 
     const Escaneo<Numero>& FEscaneo;
-    int d = 0;
     int FVigia;  // the frame slot of the sum
 };
 
 // double on SSE2: value i of the stack lives in xmm i, x in xmm13 (it arrives in
 // xmm0) and the sum in xmm15. The result goes back in xmm0.
-class EmisorSse : public Marco {
+class EmisorSse : public Llamadas<EmisorSse> {
+    friend class Llamadas<EmisorSse>;
+
 public:
     using Numero = double;
     static constexpr int Registros = 13;
@@ -385,7 +411,7 @@ public:
     static bool EnLinea(char l) { return l == 'J' || l == 'K'; }
 
     EmisorSse(x86::Assembler& a, const Escaneo<Numero>& e, int maxima, bool llamadas)
-        : Marco(a, false, llamadas, (maxima + 2) * Ancho), FEscaneo(e), FVigia(maxima)
+        : Llamadas(a, false, llamadas, (maxima + 2) * Ancho), FEscaneo(e), FVigia(maxima)
     {
     }
 
@@ -406,74 +432,53 @@ public:
 
     void Opera(int op)
     {
-        if (op == Cociente) Vigila(Valor(d - 1));
+        if (op == Cociente) Vigila(0);
         Aplica(op, Valor(d - 2), Valor(d - 1));
         --d;
     }
 
+    // The operand is a literal or x, both finite: the divisor needs no check.
     void OperaCon(int op, int slot)
     {
         if (FEscaneo.EsX(slot)) Aplica(op, Valor(d - 1), X);
         else Aplica(op, Valor(d - 1), Slot(slot));
     }
 
-    void Potencia()
-    {
-        Vigila(Valor(d - 1));
-        Vigila(Valor(d - 2));
-        Guarda(d);
-        a.lea(x86::rdi, Espera(d - 2));
-        a.lea(x86::rsi, Espera(d - 1));
-        Llama(reinterpret_cast<const void*>(&PotenciaEnSitio<Numero>));
-        --d;
-        Recupera(d);
-    }
-
     // An even literal exponent goes through the x87 unit, in the red zone under the
     // stack pointer: the long double product rounded to double, as the power rule does.
     void PotenciaCon(int slot)
     {
-        const x86::Xmm tope = Valor(d - 1);
         if (const int n = FEscaneo.ExponentePar(slot)) {
+            const x86::Xmm tope = Valor(d - 1);
             const x86::Mem temporal = x86::qword_ptr(x86::rsp, -8);
             a.movsd(temporal, tope);
             a.fld(temporal);
             PotenciaPar(n);
             a.fstp(temporal);
             a.movsd(tope, temporal);
-            return;
+        } else {
+            // x waits in the frame during the call, next to the sum.
+            PotenciaLlamada(FEscaneo.EsX(slot) ? Espera(FVigia + 1) : Slot(slot));
         }
-        Vigila(tope);
-        Guarda(d);
-        a.lea(x86::rdi, Espera(d - 1));
-        if (FEscaneo.EsX(slot)) a.lea(x86::rsi, Espera(FVigia + 1));
-        else a.lea(x86::rsi, Slot(slot));
-        Llama(reinterpret_cast<const void*>(&PotenciaEnSitio<Numero>));
-        Recupera(d);
     }
 
     void Funcion(char l)
     {
-        const x86::Xmm tope = Valor(d - 1);
-        if (l == 'J' || l == 'K') {
-            // Sign bit only, as the long double negation and magnitude rounded back.
-            a.movq(x86::rax, tope);
-            if (l == 'J') a.btr(x86::rax, 63);
-            else a.btc(x86::rax, 63);
-            a.movq(tope, x86::rax);
+        if (l != 'J' && l != 'K') {
+            FuncionLlamada(l);
             return;
         }
-        Vigila(tope);
-        Guarda(d);
-        a.lea(x86::rdi, Espera(d - 1));
-        a.mov(x86::esi, radianes);
-        Llama(reinterpret_cast<const void*>(Nombradas<Numero>[static_cast<std::size_t>(l - 'B')]));
-        Recupera(d);
+        // Sign bit only, as the long double negation and magnitude rounded back.
+        const x86::Xmm tope = Valor(d - 1);
+        a.movq(x86::rax, tope);
+        if (l == 'J') a.btr(x86::rax, 63);
+        else a.btc(x86::rax, 63);
+        a.movq(tope, x86::rax);
     }
 
     void Salida()
     {
-        Vigila(Valor(0));
+        Vigila(0);
         a.ucomisd(Vigia, Vigia);
         a.jp(FFalla);
         Retorna();
@@ -503,8 +508,10 @@ private:
         }
     }
 
-    void Vigila(const x86::Xmm& v)
+    // sum += v - v for the value i places below the top.
+    void Vigila(int i)
     {
+        const x86::Xmm v = Valor(d - 1 - i);
         a.movapd(Auxiliar, v);
         a.subsd(Auxiliar, v);
         a.addsd(Vigia, Auxiliar);
@@ -525,7 +532,6 @@ private:
     }
 
     const Escaneo<Numero>& FEscaneo;
-    int d = 0;
     int FVigia;  // the frame slots of the sum and of x
 };
 

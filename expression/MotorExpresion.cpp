@@ -335,24 +335,6 @@ T MotorExpresion<T>::OperacionesUnarias(T v, char c)
     return AplicaUnaria(c, v, FRadianes, r) ? r : Falla();
 }
 
-// Puts x into its slots; false, with the value in r, when the evaluation ends before
-// its first step.
-template <typename T>
-bool MotorExpresion<T>::Prepara(const TPosfija& p, T x, T& r)
-{
-    if (FExpresion.empty()) {
-        r = Falla();
-        return false;
-    }
-    for (int i = 0; i <= FUltimaX; ++i) FNumeros[FPosicionesX[i]] = x;
-    // A flag already set stops the evaluation after its first operation.
-    if (FError && p.TieneOperaciones()) {
-        r = 0;
-        return false;
-    }
-    return true;
-}
-
 // Compiled code reads x where it is given, so the x slots are written only when the
 // interpreter runs (an x87 store of a long double costs several cycles per slot).
 template <typename T>
@@ -369,8 +351,10 @@ T MotorExpresion<T>::EvaluaExpresion(const TPosfija& p, T x)
 template <typename T>
 T MotorExpresion<T>::EvaluaInterpretando(const TPosfija& p, T x)
 {
-    T r;
-    if (!Prepara(p, x, r)) return r;
+    if (FExpresion.empty()) return Falla();
+    for (int i = 0; i <= FUltimaX; ++i) FNumeros[FPosicionesX[i]] = x;
+    // A flag already set stops the evaluation after its first operation.
+    if (FError && p.TieneOperaciones()) return 0;
     return Interpreta(p);
 }
 

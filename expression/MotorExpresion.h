@@ -105,7 +105,6 @@ protected:
     Tpila2<T> FPilaNumeros;
 
 private:
-    bool Prepara(const TPosfija& p, T x, T& r);
     T Interpreta(const TPosfija& p);
     bool NuevoOperando(T valor);
     bool LeeLiteral(std::string& s, std::size_t& i);
