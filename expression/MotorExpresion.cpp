@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "Aritmetica.h"
-#include "Compilador.h"
 
 namespace mathvyr {
 
@@ -335,17 +334,11 @@ T MotorExpresion<T>::OperacionesUnarias(T v, char c)
     return AplicaUnaria(c, v, FRadianes, r) ? r : Falla();
 }
 
-// Compiled code reads x where it is given, so the x slots are written only when the
-// interpreter runs (an x87 store of a long double costs several cycles per slot).
 template <typename T>
-T MotorExpresion<T>::EvaluaExpresion(const TPosfija& p, T x)
+T MotorExpresion<T>::EvaluaFueraDeLinea(const TPosfija& p, T x)
 {
-    const ProgramaCompilado* compilado = p.Compilado();
-    if (compilado && !FExpresion.empty() && !(FError && p.TieneOperaciones())) {
-        T r;
-        if (compilado->Evalua(FNumeros, x, FRadianes, r)) return r;
-    }
-    return EvaluaInterpretando(p, x);
+    T r;
+    return EvaluaCompilado(p, x, r) ? r : EvaluaInterpretando(p, x);
 }
 
 template <typename T>

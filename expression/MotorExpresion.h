@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "CadLeer.h"
+#include "Compilador.h"
 #include "Funciones.h"
 #include "Pilas.h"
 #include "Posfija.h"
@@ -64,7 +65,19 @@ public:
     // The value of the postfix program p at x, or 0 with the error flag set. Runs p's
     // machine code when it has some, and the interpreter when that code does not
     // settle the evaluation.
-    T EvaluaExpresion(const TPosfija& p, T x);
+    T EvaluaExpresion(const TPosfija& p, T x)
+    {
+        // A double comes in a register and is evaluated inline, one call into the code.
+        // A long double is evaluated out of line, where the code can read x from the
+        // argument memory instead of a copy just stored (an x87 store and load of 80
+        // bits cost more than the call).
+        if constexpr (std::is_same_v<T, double>) {
+            T r;
+            return EvaluaCompilado(p, x, r) ? r : EvaluaInterpretando(p, x);
+        } else {
+            return EvaluaFueraDeLinea(p, x);
+        }
+    }
     // The same evaluation by the interpreter alone: the reference for compiled code.
     T EvaluaInterpretando(const TPosfija& p, T x);
     // a c b for the right operand b, operator c and left operand a.
@@ -106,6 +119,15 @@ protected:
 
 private:
     T Interpreta(const TPosfija& p);
+    T EvaluaFueraDeLinea(const TPosfija& p, T x);
+    // Runs p's machine code, which reads x where it is given (the x slots are written
+    // only when the interpreter runs); false when there is none or it did not settle.
+    bool EvaluaCompilado(const TPosfija& p, const T& x, T& r) const
+    {
+        const ProgramaCompilado* compilado = p.Compilado();
+        return compilado && !FExpresion.empty() && !(FError && p.TieneOperaciones()) &&
+               compilado->Evalua(FNumeros, x, FRadianes, r);
+    }
     bool NuevoOperando(T valor);
     bool LeeLiteral(std::string& s, std::size_t& i);
     T Falla();
