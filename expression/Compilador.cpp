@@ -1,5 +1,9 @@
 #include "Compilador.h"
 
+#include "Posfija.h"
+
+#if MATHVYR_JIT
+
 #include <asmjit/x86.h>
 
 #include <algorithm>
@@ -8,7 +12,6 @@
 #include <utility>
 
 #include "Aritmetica.h"
-#include "Posfija.h"
 
 // The assembler's copy in this build writes its diagnostics through this pointer
 // (see expression/CMakeLists.txt).
@@ -607,3 +610,25 @@ std::shared_ptr<const ProgramaCompilado> Compila(const TPosfija& p, const double
 }
 
 } // namespace mathvyr
+
+#else  // no assembler in this build: nothing is compiled, the interpreter evaluates
+
+namespace mathvyr {
+
+ProgramaCompilado::~ProgramaCompilado() = default;
+
+template <>
+std::shared_ptr<const ProgramaCompilado> Compila(const TPosfija&, const long double*, const int*, int)
+{
+    return nullptr;
+}
+
+template <>
+std::shared_ptr<const ProgramaCompilado> Compila(const TPosfija&, const double*, const int*, int)
+{
+    return nullptr;
+}
+
+} // namespace mathvyr
+
+#endif

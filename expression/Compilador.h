@@ -57,20 +57,11 @@ template <typename T>
 std::shared_ptr<const ProgramaCompilado> Compila(const TPosfija& p, const T* numeros, const int* posicionesX,
                                                  int ultimaX);
 
-#if !MATHVYR_JIT
-inline ProgramaCompilado::~ProgramaCompilado() = default;
-template <typename T>
-inline std::shared_ptr<const ProgramaCompilado> Compila(const TPosfija&, const T*, const int*, int)
-{
-    return nullptr;
-}
-#else
 template <>
 std::shared_ptr<const ProgramaCompilado> Compila(const TPosfija& p, const long double* numeros, const int* posicionesX,
                                                  int ultimaX);
 template <>
 std::shared_ptr<const ProgramaCompilado> Compila(const TPosfija& p, const double* numeros, const int* posicionesX,
                                                  int ultimaX);
-#endif
 
 } // namespace mathvyr
