@@ -200,6 +200,35 @@ TEST(Exponencial, DentroDeUnUlpDeLaBibliotecaEnTodoElDominio)
     EXPECT_TRUE(std::isnan(Exponencial(std::nanl(""))));
 }
 
+TEST(Trigonometria, SenoYCosenoDentroDeUnUlpDeLaBiblioteca)
+{
+    using mathvyr::aritmetica::Coseno;
+    using mathvyr::aritmetica::Seno;
+    long double peorSeno = 0, peorCoseno = 0;
+    const auto compara = [&](long double x) {
+        const long double s = UlpsEntre(Seno(x), std::sin(x)), c = UlpsEntre(Coseno(x), std::cos(x));
+        peorSeno = std::max(peorSeno, s);
+        peorCoseno = std::max(peorCoseno, c);
+        ASSERT_LE(s, 1) << std::hexfloat << static_cast<double>(x);
+        ASSERT_LE(c, 1) << std::hexfloat << static_cast<double>(x);
+    };
+    constexpr long double MedioPi = 1.5707963267948966192313216916397514L;
+    constexpr int N = 1'000'000;
+    Recorre(N, [](auto& a) { return Uniforme(a, -0.7853981633974483096L, 0.7853981633974483096L); }, compara);  // no reduction
+    Recorre(N, [](auto& a) { return std::ldexp(Uniforme(a, -1, 1), -Entero(a, 0, 80)); }, compara);  // near 0
+    Recorre(N, [](auto& a) { return Uniforme(a, -20.0L, 20.0L); }, compara);                    // common values
+    Recorre(N, [](auto& a) { return Uniforme(a, -1048576.0L, 1048576.0L); }, compara);          // the whole reduction
+    // Near multiples of pi/2, where the reduction cancels most and one result is near 0.
+    Recorre(N, [](auto& a) { return Entero(a, -667000, 667000) * MedioPi + std::ldexp(Uniforme(a, -1, 1), -Entero(a, 0, 70)); },
+            compara);
+    // Near odd multiples of pi/4, where the kernels are at the end of their range.
+    Recorre(N, [](auto& a) { return (2 * Entero(a, -1000, 1000) + 1) * (MedioPi / 2) + Uniforme(a, -1e-6L, 1e-6L); }, compara);
+    std::printf("sine and cosine: at most %.2Lf and %.2Lf ulp from the C library\n", peorSeno, peorCoseno);
+    for (long double x : {0.0L, -0.0L, 0x1p-16445L, 0x1p-33L, -0x1p-31L, 1048576.0L, -1048575.75L})
+        compara(x);
+    EXPECT_TRUE(std::signbit(Seno(-0.0L)));
+}
+
 TEST(Logaritmo, ElValorDeLaBibliotecaBitABit)
 {
     using mathvyr::aritmetica::Logaritmo;
