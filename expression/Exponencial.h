@@ -9,15 +9,19 @@
 //
 // Exponential: x = (64 m + j) ln2/64 + r with |r| <= ln2/128 (ln2/64 in two parts, the
 // first short enough for n * part to be exact), so e^x = 2^m * 2^(j/64) * 2^(r/ln2).
-// 2^(j/64) comes from a table in two parts (about 128 bits), 2^(r/ln2) - 1, which is
-// below 0.0055, from the instruction f2xm1. The sum is rounded once, then scaled by
-// 2^m (fscale, which also gives the infinities beyond the range and the gradual
-// underflow). Within one ulp of the library's value over the whole domain.
+// 2^(j/64) comes from a table in two parts (about 128 bits), e^r - 1, which is below
+// 0.0055, from its Taylor polynomial to r^8 (the next term lies below 2^-70 of it),
+// evaluated by Estrin's scheme. The sum is rounded once, then scaled by 2^m: by a
+// product with a double power of two where the result stays normal, which is exact,
+// else by the instruction fscale, which also gives the infinities beyond the range
+// and the gradual underflow. Within one ulp of the library's value over the whole
+// domain.
 //
 // Faults show in the values as with the library: an infinity from a finite argument
 // (exp overflow, ln 0), a NaN from a non-NaN argument (ln of a negative number). Other
 // processors, or other compilers, use the library.
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -26,13 +30,6 @@ namespace mathvyr::aritmetica {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 
 namespace kernel {
-
-inline long double F2xm1(long double t)
-{
-    long double r;
-    __asm__("f2xm1" : "=t"(r) : "0"(t));
-    return r;
-}
 
 inline long double Fscale(long double y, long double n)
 {
@@ -64,6 +61,12 @@ inline constexpr long double Ln2Sobre64Bajo = -0xc21950d871319ff0p-112L;
 // Beyond these, e^x is infinite or below half the smallest subnormal.
 inline constexpr long double DesbordeExp = 11357.0L;
 inline constexpr long double SubdesbordeExp = -11400.0L;
+
+inline constexpr long double Redondeo = 0x1.8p63L;
+
+// 1/n! for n = 0..8, the coefficients of e^r.
+inline constexpr long double E[] = {1.0L,        1.0L,         1.0L / 2,      1.0L / 6,    1.0L / 24,
+                                    1.0L / 120, 1.0L / 720, 1.0L / 5040, 1.0L / 40320};
 
 // 2^(j/64) for j = 0..63 as hi + lo.
 struct Par {
@@ -144,13 +147,21 @@ inline long double Exponencial(long double x)
     if (!(x == x)) return x + x;
     if (x > DesbordeExp) return std::numeric_limits<long double>::infinity();
     if (x < SubdesbordeExp) return 0.0L;
-    const long double n = __builtin_rintl(x * Log2eX64);
+    // Round to the nearest integer by adding and taking away 1.5 * 2^63.
+    const long double n = (x * Log2eX64 + Redondeo) - Redondeo;
     const long double r = (x - n * Ln2Sobre64Alto) - n * Ln2Sobre64Bajo;
-    const long long k = static_cast<long long>(n);
+    // Through double, which holds n exactly: a long double to integer conversion would
+    // switch the x87 rounding mode twice.
+    const long long k = static_cast<long long>(static_cast<double>(n));
     const int j = static_cast<int>(k & 63);
-    const long double p = F2xm1(r * Log2e);
+    const long double r2 = r * r, r4 = r2 * r2;
+    const long double p =
+        r + r2 * (((E[2] + r * E[3]) + r2 * (E[4] + r * E[5])) + r4 * ((E[6] + r * E[7]) + r2 * E[8]));
     const Par& t = DosALaJ[j];
-    return Fscale(t.alto + (t.bajo + t.alto * p), static_cast<long double>((k - j) / 64));
+    const long double v = t.alto + (t.bajo + t.alto * p);
+    const long long m = (k - j) / 64;
+    if (m > -1000 && m < 1000) return v * std::bit_cast<double>(static_cast<unsigned long long>(m + 1023) << 52);
+    return Fscale(v, static_cast<long double>(m));
 }
 
 inline long double Logaritmo(long double x)
