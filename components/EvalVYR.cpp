@@ -1,12 +1,15 @@
 #include "EvalVYR.h"
 
+#include <QMetaType>
+
 #include "Dialogos.h"
 #include "FormatoNumero.h"
 #include "MotorExpresion.h"
 #include "Texto8Bits.h"
+#include "ValorAvisado.h"
 
 namespace EvalVYR {
-TCadLeer CustomActual;
+mathvyr::CadLeerCompartida<TCadLeer> CustomActual;
 const mathvyr::ConjuntoCaracteres FuncionesUnarias = mathvyr::LetrasDeFuncion;
 } // namespace EvalVYR
 
@@ -23,10 +26,29 @@ struct TEvalVYR::Datos {
     bool F_ErrorSyntax = false;
     bool F_ErrorExecute = false;
     QRect FPosicion;
+
+    // The values the change signals announced last: those of a new evaluator at first.
+    struct Avisados {
+        explicit Avisados(const Datos& d)
+            : expresion(d.FMotor.Expresion()), x_value(d.Fx_value), radianes(d.FMotor.Radianes()),
+              resultado(d.F_Result), errorSintaxis(d.F_ErrorSyntax), errorEjecucion(d.F_ErrorExecute),
+              error(d.FMotor.Error())
+        {
+        }
+        platform::ValorAvisado<EvalVYR::TCadLeer> expresion;
+        platform::ValorAvisado<long double> x_value;
+        platform::ValorAvisado<bool> radianes;
+        platform::ValorAvisado<long double> resultado;
+        platform::ValorAvisado<bool> errorSintaxis, errorEjecucion, error;
+    } FAvisados{*this};
 };
 
 TEvalVYR::TEvalVYR(QObject* owner) : platform::TComponent(owner), FDatos(std::make_unique<Datos>())
 {
+    // A queued connection copies the result into a long double of its own: the handler
+    // gets a copy, as a direct one does.
+    static const int registrado = qRegisterMetaType<long double>("long double");
+    Q_UNUSED(registrado);
     EvalVYR::CustomActual.clear();
 }
 
@@ -35,7 +57,7 @@ TEvalVYR::~TEvalVYR() = default;
 void TEvalVYR::NuevaExpresion(const EvalVYR::TCadLeer& value)
 {
     Datos& d = *FDatos;
-    const EvalVYR::TCadLeer copia = value;  // the value may be CustomActual itself
+    const EvalVYR::TCadLeer copia = value;
     d.F_ErrorSyntax = false;
     if (d.FMotor.Acepta(copia) != Motor::Correcta) {
         d.FMotor.PonError(true);
@@ -44,6 +66,7 @@ void TEvalVYR::NuevaExpresion(const EvalVYR::TCadLeer& value)
             MessageDlg(QStringLiteral("Error in expresion"), TMsgDlgType::mtError, platform::mbOK);
         else
             Q_EMIT OnErrorSyntax(this);
+        AvisaCambios();
         return;
     }
     EvalVYR::CustomActual = copia;
@@ -54,7 +77,10 @@ void TEvalVYR::NuevaX(long double value)
 {
     Datos& d = *FDatos;
     d.Fx_value = value;
-    if (d.F_ErrorSyntax) return;
+    if (d.F_ErrorSyntax) {
+        AvisaCambios();
+        return;
+    }
     d.FMotor.PonError(false);
     d.F_ErrorExecute = false;
     const long double r = Evalua(d.Fx_value);
@@ -65,6 +91,7 @@ void TEvalVYR::NuevaX(long double value)
                        platform::mbOK);
         else
             Q_EMIT OnErrorExecute(this);
+        AvisaCambios();
         return;
     }
     d.F_Result = r;
@@ -75,6 +102,20 @@ void TEvalVYR::NuevaX(long double value)
         long double copia = r;
         Q_EMIT OnExpresionResult(copia);
     }
+    AvisaCambios();
+}
+
+void TEvalVYR::AvisaCambios()
+{
+    Datos& d = *FDatos;
+    d.FAvisados.expresion.Compara(d.FMotor.Expresion(),
+                                  [this](const EvalVYR::TCadLeer& v) { Q_EMIT _ExpresionChanged(platform::ABytes(v)); });
+    d.FAvisados.x_value.Compara(d.Fx_value, [this](long double v) { Q_EMIT x_valueChanged(static_cast<double>(v)); });
+    d.FAvisados.radianes.Compara(d.FMotor.Radianes(), [this](bool v) { Q_EMIT WithRadiansChanged(v); });
+    d.FAvisados.resultado.Compara(d.F_Result, [this](long double v) { Q_EMIT _ResultChanged(static_cast<double>(v)); });
+    d.FAvisados.errorSintaxis.Compara(d.F_ErrorSyntax, [this](bool v) { Q_EMIT _ErrorSyntaxChanged(v); });
+    d.FAvisados.errorEjecucion.Compara(d.F_ErrorExecute, [this](bool v) { Q_EMIT _ErrorExecuteChanged(v); });
+    d.FAvisados.error.Compara(d.FMotor.Error(), [this](bool v) { Q_EMIT _ErrorChanged(v); });
 }
 
 void TEvalVYR::CambiaRadianes(bool value)

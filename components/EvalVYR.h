@@ -19,8 +19,9 @@ namespace EvalVYR {
 using TCadLeer = mathvyr::CadLeerDe<long double>;
 
 /// The last expression accepted by any TEvalVYR of the process. Every new TEvalVYR
-/// empties it; the designer's expression editor opens with it.
-MATHVYR_EXPORT extern TCadLeer CustomActual;
+/// empties it; the designer's expression editor opens with it. Evaluators in several
+/// threads may write it at once: it is locked on every access.
+MATHVYR_EXPORT extern mathvyr::CadLeerCompartida<TCadLeer> CustomActual;
 
 /// The letters 'B' to 'S' that stand for the eighteen named functions in an encoded
 /// expression.
@@ -51,10 +52,32 @@ MATHVYR_EXPORT extern const mathvyr::ConjuntoCaracteres FuncionesUnarias;
 /// operator, a sign alone, more than 51 operands. A refused expression empties
 /// _Expresion, sets _ErrorSyntax and _Error and raises OnErrorSyntax.
 ///
+/// An expression longer than 100 characters (blanks around it not counted) is refused,
+/// and so is a text longer than 200 characters unless all it has beyond the 200th
+/// character is blanks: the property keeps 200 characters, and the rest would have
+/// changed what it says.
+///
 /// **Faults.** An invalid operation (a square root or logarithm of a negative number,
-/// `0/0`), a division by zero or a result beyond the range of `long double` ends the
-/// evaluation: _Result keeps its previous value, _ErrorExecute and _Error are set and
-/// OnErrorExecute is raised. Underflow and inexact results are not faults.
+/// `0/0`), a division by zero, a result beyond the range of `long double`, and an x
+/// that is infinite or NaN end the evaluation: _Result keeps its previous value,
+/// _ErrorExecute and _Error are set and OnErrorExecute is raised. So a result is
+/// always a finite number. Underflow and inexact results are not faults.
+///
+/// **Signals.** Each write (of _Expresion, x_value or WithRadians) does its work and
+/// raises the outcome signal of that work first: OnErrorSyntax for a refused
+/// expression, otherwise OnExpresionResult or OnErrorExecute for the evaluation (none
+/// when the expression was refused before). Then every property whose value the write
+/// changed raises its change signal (`<property>Changed`, with the new value), in the
+/// order of the properties: _ExpresionChanged, x_valueChanged, WithRadiansChanged,
+/// _ResultChanged, _ErrorSyntaxChanged, _ErrorExecuteChanged, _ErrorChanged. A change
+/// signal goes out once per change, never for a write of the value already held. All
+/// signals' arguments can be queued: a result reaches another thread through
+/// _ResultChanged, or through OnExpresionResult (a copy of the result).
+///
+/// **Threads.** An evaluator is reentrant: each one may live in its own thread and be
+/// used there while others are used in other threads; one evaluator must not be used
+/// from two threads at once. EvalVYR::CustomActual, which all evaluators share, is
+/// locked. Message boxes are shown only while a form is designed, in the GUI thread.
 ///
 /// The owner given to the constructor frees the evaluator (Qt's parent ownership):
 /// create it with `new` when it has an owner, or on the stack without one.
@@ -62,19 +85,19 @@ class MATHVYR_EXPORT TEvalVYR : public platform::TComponent {
     Q_OBJECT
     // Published in this order: a stored form restores them in this order.
     /// The expression in x, as 8-bit text (see set_Expresion()).
-    Q_PROPERTY(QByteArray _Expresion READ expresionTexto WRITE set_Expresion)
+    Q_PROPERTY(QByteArray _Expresion READ expresionTexto WRITE set_Expresion NOTIFY _ExpresionChanged)
     /// The value of x (see NuevaX()).
-    Q_PROPERTY(double x_value READ x_valueDouble WRITE setX_value)
+    Q_PROPERTY(double x_value READ x_valueDouble WRITE setX_value NOTIFY x_valueChanged)
     /// Whether angles are in radians (true) or degrees (see CambiaRadianes()).
-    Q_PROPERTY(bool WithRadians READ WithRadians WRITE setWithRadians)
+    Q_PROPERTY(bool WithRadians READ WithRadians WRITE setWithRadians NOTIFY WithRadiansChanged)
     /// The result of the last successful evaluation, read-only.
-    Q_PROPERTY(double _Result READ resultDouble)
+    Q_PROPERTY(double _Result READ resultDouble NOTIFY _ResultChanged)
     /// Whether the expression was refused, read-only.
-    Q_PROPERTY(bool _ErrorSyntax READ _ErrorSyntax)
+    Q_PROPERTY(bool _ErrorSyntax READ _ErrorSyntax NOTIFY _ErrorSyntaxChanged)
     /// Whether the last evaluation met a fault, read-only.
-    Q_PROPERTY(bool _ErrorExecute READ _ErrorExecute)
+    Q_PROPERTY(bool _ErrorExecute READ _ErrorExecute NOTIFY _ErrorExecuteChanged)
     /// Whether the last evaluation failed for any reason, read-only.
-    Q_PROPERTY(bool _Error READ _Error)
+    Q_PROPERTY(bool _Error READ _Error NOTIFY _ErrorChanged)
 
 public:
     /// Creates an evaluator with an empty expression, x = 0 and angles in radians,
@@ -142,7 +165,24 @@ Q_SIGNALS:
     /// result: what it writes into `x` is discarded.
     void OnExpresionResult(long double& x);
 
+    /// _Expresion changed to `value` (an accepted text, or empty after a refusal).
+    void _ExpresionChanged(const QByteArray& value);
+    /// x_value changed to `value`.
+    void x_valueChanged(double value);
+    /// WithRadians changed to `value`.
+    void WithRadiansChanged(bool value);
+    /// _Result changed to `value`.
+    void _ResultChanged(double value);
+    /// _ErrorSyntax changed to `value`.
+    void _ErrorSyntaxChanged(bool value);
+    /// _ErrorExecute changed to `value`.
+    void _ErrorExecuteChanged(bool value);
+    /// _Error changed to `value`.
+    void _ErrorChanged(bool value);
+
 private:
+    void AvisaCambios();
+
     struct Datos;
     std::unique_ptr<Datos> FDatos;
 };

@@ -8,7 +8,7 @@
 
 namespace Graficas {
 
-TCadLeer CustomActual;
+mathvyr::CadLeerCompartida<TCadLeer> CustomActual;
 const mathvyr::ConjuntoCaracteres FuncionesUnarias = mathvyr::LetrasDeFuncion;
 
 void About()
@@ -32,10 +32,23 @@ void GuardaYMuestra(TGraphVYR& grafica, T& campo, T valor)
     grafica.MuestraGrafica();
 }
 
+// Whether `valor` is one of the enumeration's values, 0 to `ultimo`.
+template <typename Enumeracion>
+bool EnEnumeracion(Enumeracion valor, Enumeracion ultimo)
+{
+    return static_cast<int>(valor) >= 0 && static_cast<int>(valor) <= static_cast<int>(ultimo);
+}
+
 } // namespace
 
 TGraphVYR::TGraphVYR(QWidget* parent) : platform::TGraphicControl(parent), FDatos(std::make_unique<Datos>())
 {
+    // The enumerations cross queued connections in their change signals.
+    static const bool registradas = (qRegisterMetaType<TfuncionesVarias>("TGraphVYR::TfuncionesVarias"),
+                                     qRegisterMetaType<Tprecision>("TGraphVYR::Tprecision"),
+                                     qRegisterMetaType<TGraficarCon>("TGraphVYR::TGraficarCon"), true);
+    Q_UNUSED(registradas);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Graficas::CustomActual.clear();
     if (parentWidget()) SetParent(parentWidget());
 }
@@ -48,7 +61,37 @@ void TGraphVYR::SetParent(QWidget* padre)
     if (Width() == 0 || Height() == 0) resize(200, 200);
 }
 
-void TGraphVYR::MuestraGrafica() { graficar(static_cast<double>(FDatos->FScale), FDatos->FIncremento, FDatos->FDrawWith); }
+QSize TGraphVYR::sizeHint() const { return {200, 200}; }
+QSize TGraphVYR::minimumSizeHint() const { return {50, 50}; }
+
+void TGraphVYR::MuestraGrafica()
+{
+    if (DibujoEnEspera()) return;  // updates are off: the paint that re-enables them draws
+    graficar(static_cast<double>(FDatos->FScale), FDatos->FIncremento, FDatos->FDrawWith);
+}
+
+void TGraphVYR::AvisaCambios()
+{
+    Datos& d = *FDatos;
+    Datos::Avisados& a = d.FAvisados;
+    a.funcion.Compara(d.F_Function, [this](TfuncionesVarias v) { Q_EMIT _FunctionChanged(v); });
+    a.custom.Compara(Custom(), [this](const Graficas::TCadLeer& v) { Q_EMIT CustomChanged(platform::ABytes(v)); });
+    a.radianes.Compara(WithRadians(), [this](bool v) { Q_EMIT WithRadiansChanged(v); });
+    a.middleLines.Compara(d.FMiddleLines, [this](platform::TColor v) { Q_EMIT MiddleLinesChanged(platform::AQColor(v)); });
+    a.divLines.Compara(d.FDivLines, [this](platform::TColor v) { Q_EMIT DivLinesChanged(platform::AQColor(v)); });
+    a.background.Compara(d.FBackground, [this](platform::TColor v) { Q_EMIT BackgroundChanged(platform::AQColor(v)); });
+    a.points.Compara(d.FPoints, [this](platform::TColor v) { Q_EMIT PointsChanged(platform::AQColor(v)); });
+    a.escala.Compara(d.FScale, [this](TEscala v) { Q_EMIT ScaleChanged(v); });
+    a.precision.Compara(d.FPrecision, [this](Tprecision v) { Q_EMIT PrecisionChanged(v); });
+    a.drawWith.Compara(d.FDrawWith, [this](TGraficarCon v) { Q_EMIT DrawWithChanged(v); });
+    a.withProgress.Compara(d.FWithProgress, [this](bool v) { Q_EMIT WithProgressChanged(v); });
+}
+
+void TGraphVYR::RechazaValor()
+{
+    if (Disenando() && !Cargando())
+        platform::MessageDlg(QStringLiteral("Invalid property value"), platform::TMsgDlgType::mtError, platform::mbOK);
+}
 
 void TGraphVYR::paint()
 {
@@ -63,12 +106,32 @@ void TGraphVYR::CambiaRadianes(bool value)
     if (value == WithRadians()) return;
     FDatos->FMotor.PonRadianes(value);
     MuestraGrafica();
+    AvisaCambios();
 }
 
-void TGraphVYR::PonMiddleLines(platform::TColor value) { GuardaYMuestra(*this, FDatos->FMiddleLines, value); }
-void TGraphVYR::PonDivLines(platform::TColor value) { GuardaYMuestra(*this, FDatos->FDivLines, value); }
-void TGraphVYR::PonBackground(platform::TColor value) { GuardaYMuestra(*this, FDatos->FBackground, value); }
-void TGraphVYR::PonPoints(platform::TColor value) { GuardaYMuestra(*this, FDatos->FPoints, value); }
+void TGraphVYR::PonMiddleLines(platform::TColor value)
+{
+    GuardaYMuestra(*this, FDatos->FMiddleLines, value);
+    AvisaCambios();
+}
+
+void TGraphVYR::PonDivLines(platform::TColor value)
+{
+    GuardaYMuestra(*this, FDatos->FDivLines, value);
+    AvisaCambios();
+}
+
+void TGraphVYR::PonBackground(platform::TColor value)
+{
+    GuardaYMuestra(*this, FDatos->FBackground, value);
+    AvisaCambios();
+}
+
+void TGraphVYR::PonPoints(platform::TColor value)
+{
+    GuardaYMuestra(*this, FDatos->FPoints, value);
+    AvisaCambios();
+}
 
 void TGraphVYR::PonEscala(TEscala value)
 {
@@ -76,6 +139,7 @@ void TGraphVYR::PonEscala(TEscala value)
     // outside the type's range are not stored.
     if (value < EscalaMinima || value > EscalaMaxima) return;
     GuardaYMuestra(*this, FDatos->FScale, value);
+    AvisaCambios();
 }
 
 void TGraphVYR::setScale(int value)
@@ -86,6 +150,7 @@ void TGraphVYR::setScale(int value)
 
 void TGraphVYR::PonPrecision(Tprecision value)
 {
+    if (!EnEnumeracion(value, O_0001)) return RechazaValor();
     Datos& d = *FDatos;
     d.FPrecision = value;
     switch (value) {
@@ -95,9 +160,15 @@ void TGraphVYR::PonPrecision(Tprecision value)
     case O_0001: d.FIncremento = 0.0001; break;
     }
     MuestraGrafica();
+    AvisaCambios();
 }
 
-void TGraphVYR::PonGraficarCon(TGraficarCon value) { GuardaYMuestra(*this, FDatos->FDrawWith, value); }
+void TGraphVYR::PonGraficarCon(TGraficarCon value)
+{
+    if (!EnEnumeracion(value, _Points)) return RechazaValor();
+    GuardaYMuestra(*this, FDatos->FDrawWith, value);
+    AvisaCambios();
+}
 
 QByteArray TGraphVYR::customTexto() const { return platform::ABytes(Custom()); }
 
@@ -121,7 +192,11 @@ TGraphVYR::TEscala TGraphVYR::Scale() const { return FDatos->FScale; }
 TGraphVYR::Tprecision TGraphVYR::Precision() const { return FDatos->FPrecision; }
 TGraphVYR::TGraficarCon TGraphVYR::DrawWith() const { return FDatos->FDrawWith; }
 bool TGraphVYR::WithProgress() const { return FDatos->FWithProgress; }
-void TGraphVYR::setWithProgress(bool value) { FDatos->FWithProgress = value; }
+void TGraphVYR::setWithProgress(bool value)
+{
+    FDatos->FWithProgress = value;
+    AvisaCambios();
+}
 double TGraphVYR::Incremento() const { return FDatos->FIncremento; }
 bool TGraphVYR::ErrorPunto() const { return FDatos->FMotor.Error(); }
 void TGraphVYR::PonErrorPunto(bool value) { FDatos->FMotor.PonError(value); }

@@ -21,8 +21,8 @@ namespace Graficas {
 using TCadLeer = mathvyr::CadLeerDe<double>;
 
 /// The last Custom text accepted by any TGraphVYR of the process. Every new TGraphVYR
-/// empties it; the designer's Custom editor opens with it.
-MATHVYR_EXPORT extern TCadLeer CustomActual;
+/// empties it; the designer's Custom editor opens with it. It is locked on every access.
+MATHVYR_EXPORT extern mathvyr::CadLeerCompartida<TCadLeer> CustomActual;
 
 /// The letters 'B' to 'S' that stand for the eighteen named functions in an encoded
 /// expression.
@@ -46,9 +46,37 @@ MATHVYR_EXPORT void About();
 /// The control keeps no picture of its own making: every write of a property that
 /// changes the picture, and every paint request, samples the function again and
 /// redraws the whole plot, synchronously. A sample that fails (an invalid operation, a
-/// division by zero, a value beyond the range of `double`) is not drawn. The control
-/// reports the mouse position in graph units (OnNotifyXY) and the progress of a plot
-/// (OnNotifyProgress). Given a parent while it is 0 wide or high, it becomes 200 x 200.
+/// division by zero, a value beyond the range of `double`, an x or a value that is
+/// infinite or NaN) is not drawn. The control reports the mouse position in graph units
+/// (OnNotifyXY) and the progress of a plot (OnNotifyProgress).
+///
+/// **Size.** Given a parent while it is 0 wide or high, it becomes 200 x 200. In a
+/// layout it asks for 200 x 200 (sizeHint()), takes no less than 50 x 50
+/// (minimumSizeHint()) and grows in both directions (an expanding size policy).
+///
+/// **Many writes at once.** While Qt's updates are disabled (`setUpdatesEnabled(false)`)
+/// writes are stored and the plot waits; re-enabling updates draws once, with its
+/// progress signals, at the next paint. With updates enabled (the default), every
+/// write redraws at once, as above.
+///
+/// **High-DPI screens.** On a screen with a device pixel ratio above 1 the plot is
+/// drawn at the device's resolution: the grid and the axes at the same logical places
+/// and width, the curve's samples placed to the device pixel, lines and points about
+/// one logical pixel thick. At ratio 1 every pixel is the one described above. Sizes,
+/// mouse positions and progress stay in logical pixels.
+///
+/// **Values refused.** A Scale outside 1..500 and a _Function, Precision or DrawWith
+/// outside its enumeration are ignored: the property keeps its value and nothing is
+/// drawn (inside the form designer a box says "Invalid property value" for the
+/// enumerations).
+///
+/// **Signals.** Every property has a change signal (`<property>Changed`, with the new
+/// value), raised once per change after the write's work (its plot, its OnError) is
+/// done, never for a write of the value already held; the arguments can be queued.
+///
+/// **Threads.** A graph is a widget: it lives in the GUI thread. Large plots sample on
+/// threads of their own and join them before the plot returns. Graficas::CustomActual
+/// is locked.
 class MATHVYR_EXPORT TGraphVYR : public platform::TGraphicControl {
     Q_OBJECT
 public:
@@ -104,29 +132,29 @@ public:
 private:
     // Published in this order: a stored form restores them in this order.
     /// The plotted function (see NuevaFuncion()).
-    Q_PROPERTY(TfuncionesVarias _Function READ _Function WRITE set_Function)
+    Q_PROPERTY(TfuncionesVarias _Function READ _Function WRITE set_Function NOTIFY _FunctionChanged)
     /// The custom expression, as 8-bit text (see NuevaExpresion()).
-    Q_PROPERTY(QByteArray Custom READ customTexto WRITE setCustom)
+    Q_PROPERTY(QByteArray Custom READ customTexto WRITE setCustom NOTIFY CustomChanged)
     /// Whether angles are in radians (true) or degrees (see CambiaRadianes()).
-    Q_PROPERTY(bool WithRadians READ WithRadians WRITE setWithRadians)
+    Q_PROPERTY(bool WithRadians READ WithRadians WRITE setWithRadians NOTIFY WithRadiansChanged)
     /// The colour of the grid lines at whole units.
-    Q_PROPERTY(QColor MiddleLines READ middleLinesColor WRITE setMiddleLines)
+    Q_PROPERTY(QColor MiddleLines READ middleLinesColor WRITE setMiddleLines NOTIFY MiddleLinesChanged)
     /// The colour of the two axes.
-    Q_PROPERTY(QColor DivLines READ divLinesColor WRITE setDivLines)
+    Q_PROPERTY(QColor DivLines READ divLinesColor WRITE setDivLines NOTIFY DivLinesChanged)
     /// The background colour.
-    Q_PROPERTY(QColor Background READ backgroundColor WRITE setBackground)
+    Q_PROPERTY(QColor Background READ backgroundColor WRITE setBackground NOTIFY BackgroundChanged)
     /// The colour of the curve.
-    Q_PROPERTY(QColor Points READ pointsColor WRITE setPoints)
+    Q_PROPERTY(QColor Points READ pointsColor WRITE setPoints NOTIFY PointsChanged)
     /// Pixels per graph unit, 1 to 500 (see PonEscala()).
-    Q_PROPERTY(int Scale READ Scale WRITE setScale)
+    Q_PROPERTY(int Scale READ Scale WRITE setScale NOTIFY ScaleChanged)
     /// The sampling increment (see PonPrecision()).
-    Q_PROPERTY(Tprecision Precision READ Precision WRITE setPrecision)
+    Q_PROPERTY(Tprecision Precision READ Precision WRITE setPrecision NOTIFY PrecisionChanged)
     /// Lines or points.
-    Q_PROPERTY(TGraficarCon DrawWith READ DrawWith WRITE setDrawWith)
+    Q_PROPERTY(TGraficarCon DrawWith READ DrawWith WRITE setDrawWith NOTIFY DrawWithChanged)
     /// Whether the control shows its tool tip.
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     /// Whether a plot reports its progress.
-    Q_PROPERTY(bool WithProgress READ WithProgress WRITE setWithProgress)
+    Q_PROPERTY(bool WithProgress READ WithProgress WRITE setWithProgress NOTIFY WithProgressChanged)
 
 public:
     /// Creates a graph of sin x at Scale 10, Precision O_01, in radians, with lines, a
@@ -135,7 +163,8 @@ public:
     Q_INVOKABLE explicit TGraphVYR(QWidget* parent = nullptr);
     ~TGraphVYR() override;
 
-    /// Writes _Function: binds the point function and redraws.
+    /// Writes _Function: binds the point function and redraws; a value outside the
+    /// enumeration is ignored.
     void NuevaFuncion(TfuncionesVarias value);
     /// Writes Custom: checks and converts the expression. A refused text empties
     /// Custom and raises OnError; an accepted one is copied into
@@ -153,9 +182,10 @@ public:
     void PonPoints(platform::TColor value);
     /// Writes the scale and redraws; a value outside 1..500 is ignored.
     void PonEscala(TEscala value);
-    /// Writes the precision (and with it Incremento()) and redraws.
+    /// Writes the precision (and with it Incremento()) and redraws; a value outside the
+    /// enumeration is ignored.
     void PonPrecision(Tprecision value);
-    /// Writes the drawing style and redraws.
+    /// Writes the drawing style and redraws; a value outside the enumeration is ignored.
     void PonGraficarCon(TGraficarCon value);
 
     /// The plotted function.
@@ -191,7 +221,8 @@ public:
     /// Draws the control: the inherited paint, then MuestraGrafica().
     Q_INVOKABLE void paint();
 
-    /// The bound function at `x`; 0, with the point-failure flag set, when it fails.
+    /// The bound function at `x`; 0, with the point-failure flag set, when it fails or
+    /// when `x` or its value is not finite.
     long double Evalua(long double x);
     /// The point-failure flag: set by a failed point, cleared only by its owner.
     bool ErrorPunto() const;
@@ -212,7 +243,7 @@ public:
     long double Secx(long double x);
     /// The cosecant at `x`.
     long double Cosecx(long double x);
-    /// The the Custom expression, in the control's double engine at `x`.
+    /// The Custom expression, in the control's double engine at `x`.
     long double Customx(long double x);
     /// The exponential at `x`.
     long double Expx(long double x);
@@ -272,6 +303,11 @@ public:
     /// Writes the drawing style, as PonGraficarCon() does.
     void setDrawWith(TGraficarCon value);
 
+    /// The size the control asks for in a layout: 200 x 200, as when it is dropped.
+    QSize sizeHint() const override;
+    /// The smallest size a layout gives it: 50 x 50.
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     /// The Custom expression written was refused.
     void OnError(QObject* sender);
@@ -281,6 +317,29 @@ Q_SIGNALS:
     /// then once each time the integer part changes.
     void OnNotifyProgress(double porciento);
 
+    /// _Function changed to `value`.
+    void _FunctionChanged(TGraphVYR::TfuncionesVarias value);
+    /// Custom changed to `value` (an accepted text, or empty after a refusal).
+    void CustomChanged(const QByteArray& value);
+    /// WithRadians changed to `value`.
+    void WithRadiansChanged(bool value);
+    /// MiddleLines changed to `value`.
+    void MiddleLinesChanged(const QColor& value);
+    /// DivLines changed to `value`.
+    void DivLinesChanged(const QColor& value);
+    /// Background changed to `value`.
+    void BackgroundChanged(const QColor& value);
+    /// Points changed to `value`.
+    void PointsChanged(const QColor& value);
+    /// Scale changed to `value`.
+    void ScaleChanged(int value);
+    /// Precision changed to `value`.
+    void PrecisionChanged(TGraphVYR::Tprecision value);
+    /// DrawWith changed to `value`.
+    void DrawWithChanged(TGraphVYR::TGraficarCon value);
+    /// WithProgress changed to `value`.
+    void WithProgressChanged(bool value);
+
 protected:
     void SetParent(QWidget* padre) override;
     void Paint() override;
@@ -289,6 +348,11 @@ protected:
 private:
     // Draws background, axes, grid and the curve with scale s, increment d and mode.
     void graficar(double s, double d, TGraficarCon modo);
+    // Raises the change signal of every property whose value differs from the one
+    // announced last.
+    void AvisaCambios();
+    // A write of a value outside its enumeration: kept out, and said so in the designer.
+    void RechazaValor();
 
     // How many threads the plots of a graph use (0: every core when it pays; 1: one
     // core); for MathVYR's own tests and benchmarks.

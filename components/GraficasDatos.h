@@ -5,6 +5,7 @@
 #include "Graficas.h"
 #include "GraficasPunto.h"
 #include "MotorExpresion.h"
+#include "ValorAvisado.h"
 
 struct TGraphVYR::Datos {
     mathvyr::MotorExpresion<double> FMotor;  // the control's own engine; its error flag is FErrorPunto
@@ -21,6 +22,24 @@ struct TGraphVYR::Datos {
     TGraficarCon FDrawWith = _Lines;
     bool FWithProgress = true;
     int FHilos = 0;  // threads of a plot: 0 every core when it pays, 1 one core
+
+    // The values the change signals announced last: those of a new graph at first.
+    struct Avisados {
+        explicit Avisados(const Datos& d)
+            : funcion(d.F_Function), custom(d.FMotor.Expresion()), radianes(d.FMotor.Radianes()),
+              middleLines(d.FMiddleLines), divLines(d.FDivLines), background(d.FBackground), points(d.FPoints),
+              escala(d.FScale), precision(d.FPrecision), drawWith(d.FDrawWith), withProgress(d.FWithProgress)
+        {
+        }
+        platform::ValorAvisado<TfuncionesVarias> funcion;
+        platform::ValorAvisado<Graficas::TCadLeer> custom;
+        platform::ValorAvisado<bool> radianes;
+        platform::ValorAvisado<platform::TColor> middleLines, divLines, background, points;
+        platform::ValorAvisado<TEscala> escala;
+        platform::ValorAvisado<Tprecision> precision;
+        platform::ValorAvisado<TGraficarCon> drawWith;
+        platform::ValorAvisado<bool> withProgress;
+    } FAvisados{*this};
 };
 
 // For tests and benchmarks: the threads the plots of `grafica` use.

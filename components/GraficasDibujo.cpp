@@ -6,6 +6,7 @@
 #include <QMetaMethod>
 
 #include "Cursor.h"
+#include "EscalaDispositivo.h"
 #include "Graficas.h"
 #include "GraficasDatos.h"
 #include "GraficasMuestreo.h"
@@ -29,40 +30,46 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
 
     const Datos& datos = *FDatos;
     mathvyr::MotorExpresion<double>& motor = FDatos->FMotor;
-    platform::CursorOcupado ocupado;  // busy now, default again on every way out
-    platform::TBitmap bitmap(W, H);   // freed on every way out
+    // The picture is defined in logical pixels and drawn at the device's resolution by
+    // the rules of EscalaDispositivo.h: lines one logical pixel wide are bands of
+    // device pixels, the curve's points lie in the device pixel that holds them and are
+    // drawn with a pen one logical pixel wide. At ratio 1 these are the plain pixels.
+    const platform::EscalaDispositivo e{RazonDePixel()};
+    const int Wd = e.Tamano(W), Hd = e.Tamano(H);
+    platform::CursorOcupado ocupado;    // busy now, default again on every way out
+    platform::TBitmap bitmap(Wd, Hd);   // freed on every way out
     platform::TCanvas& c = bitmap.Canvas();
 
     c.Brush.Color = datos.FBackground;
-    c.FillRect(0, 0, W, H);
+    c.FillRect(0, 0, Wd, Hd);
     const int cx = W / 2, cy = H / 2;
 
-    c.Pen.Color = datos.FDivLines;
-    c.MoveTo(cx, 0);
-    c.LineTo(cx, H);
-    c.MoveTo(0, cy);
-    c.LineTo(W, cy);
+    // A line from (x, 0) to (x, H), or from (0, y) to (W, y): logical column x or row y.
+    const auto vertical = [&](int x) { c.FillRect(e.Pixel(x), 0, e.Pixel(x + 1), Hd); };
+    const auto horizontal = [&](int y) { c.FillRect(0, e.Pixel(y), Wd, e.Pixel(y + 1)); };
+
+    c.Brush.Color = datos.FDivLines;
+    vertical(cx);
+    horizontal(cy);
 
     if (s > 1 && s <= 500) {
-        c.Pen.Color = datos.FMiddleLines;
+        c.Brush.Color = datos.FMiddleLines;
         for (int k = 1;; ++k) {
-            c.MoveTo(Trunc(cx + k * s), 0);
-            c.LineTo(Trunc(cx + k * s), H);
-            c.MoveTo(Trunc(cx - k * s), 0);
-            c.LineTo(Trunc(cx - k * s), H);
+            vertical(Trunc(cx + k * s));
+            vertical(Trunc(cx - k * s));
             if (cx + (k + 1) * s >= W) break;
         }
         for (int k = 1;; ++k) {
-            c.MoveTo(0, Trunc(cy + k * s));
-            c.LineTo(W, Trunc(cy + k * s));
-            c.MoveTo(0, Trunc(cy - k * s));
-            c.LineTo(W, Trunc(cy - k * s));
+            horizontal(Trunc(cy + k * s));
+            horizontal(Trunc(cy - k * s));
             if (cy + (k + 1) * s >= H) break;
         }
     }
 
     if (!(datos.F_Function == _Custom && Custom().empty())) {
         c.Pen.Color = datos.FPoints;
+        c.Pen.Width = e.Trazo();
+        c.Brush.Color = datos.FPoints;
         bool hayAncla = false;
         double anclaX = 0, anclaY = 0;
         int anclaColumna = -1;
@@ -72,8 +79,9 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
         const double factor = 100.0 / W;
         double ultimo = 0;
 
-        // Many samples share a pixel column and end on the same row: their lines are the
-        // same line, drawn once. Redrawing it would set the same pixels to the same colour.
+        // Many samples share a device pixel column and end on the same row: their lines
+        // are the same line, drawn once. Redrawing it would set the same pixels to the
+        // same colour.
         int ultimaLinea[4] = {-1, -1, -1, -1};
 
         const bool progreso = datos.FWithProgress && isSignalConnected(QMetaMethod::fromSignal(&TGraphVYR::OnNotifyProgress));
@@ -102,12 +110,15 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
             }
 
             if (dibuja) {
+                // X and Y are never negative here: the device pixel that holds them is
+                // the truncation the rules ask for (at ratio 1, Trunc(X) and Trunc(Y)).
                 if (modo == _Points) {
-                    c.SetPixel(Trunc(X), Trunc(Y), datos.FPoints);
+                    const int px = e.Pixel(X), py = e.Pixel(Y);
+                    c.FillRect(px, py, px + c.Pen.Width, py + c.Pen.Width);
                 } else {
-                    const int columna = Trunc(X);
+                    const int columna = e.Pixel(X);
                     if (hayAncla) {
-                        const int linea[4] = {Trunc(anclaX), Trunc(anclaY), columna, Trunc(Y)};
+                        const int linea[4] = {e.Pixel(anclaX), e.Pixel(anclaY), columna, e.Pixel(Y)};
                         if (!std::equal(linea, linea + 4, ultimaLinea)) {
                             c.MoveTo(linea[0], linea[1]);
                             c.LineTo(linea[2], linea[3]);

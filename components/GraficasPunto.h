@@ -35,11 +35,12 @@ inline constexpr FuncionPura FuncionesPuras[] = {
     [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'S'>(x, r); },         // _Tanh
 };
 
-// Every fault of a point function makes a failed point: an invalid operation, a
-// division by zero (1/sin 0, log 0) and a value beyond the range of double, which the
-// renderer stores as a double.
+// A sample is a failed point when its x or its value is not a finite double: every
+// fault of a point function (an invalid operation, a division by zero as in 1/sin 0 or
+// log 0, a value beyond the range of double, which the renderer stores as a double)
+// and an x that is itself infinite or NaN. With a finite x, a non-finite value is
+// always one of those faults.
 inline bool PuntoFallido(long double v, long double x)
 {
-    const bool fueraDeDoble = std::isfinite(v) && !std::isfinite(static_cast<double>(v));
-    return (!std::isfinite(v) && mathvyr::aritmetica::EsFallo(v, x)) || fueraDeDoble;
+    return !std::isfinite(x) || !std::isfinite(static_cast<double>(v));
 }

@@ -14,18 +14,18 @@ void TGraphVYR::NuevaFuncion(TfuncionesVarias value)
         &TGraphVYR::Asnx,  &TGraphVYR::Acsx,  &TGraphVYR::Absx,  &TGraphVYR::Negx,    &TGraphVYR::Sqrx,
         &TGraphVYR::Sqrtx, &TGraphVYR::Sinhx, &TGraphVYR::Coshx, &TGraphVYR::Tanhx};
     static_assert(std::size(Funciones) == std::size(FuncionesPuras));
-    FDatos->F_Function = value;
     const int ordinal = static_cast<int>(value);
-    if (ordinal >= 0 && ordinal < static_cast<int>(std::size(Funciones))) {
-        FDatos->FFuncion = Funciones[ordinal];
-        FDatos->FPura = FuncionesPuras[ordinal];
-    }
+    if (ordinal < 0 || ordinal >= static_cast<int>(std::size(Funciones))) return RechazaValor();
+    FDatos->F_Function = value;
+    FDatos->FFuncion = Funciones[ordinal];
+    FDatos->FPura = FuncionesPuras[ordinal];
     MuestraGrafica();
+    AvisaCambios();
 }
 
 void TGraphVYR::NuevaExpresion(const Graficas::TCadLeer& value)
 {
-    const Graficas::TCadLeer copia = value;  // the value may be CustomActual itself
+    const Graficas::TCadLeer copia = value;
     if (FDatos->FMotor.Acepta(copia) != mathvyr::MotorExpresion<double>::Correcta) {
         if (Disenando())
             platform::MessageDlg(QStringLiteral("Error in expresion"), platform::TMsgDlgType::mtError, platform::mbOK);
@@ -35,6 +35,7 @@ void TGraphVYR::NuevaExpresion(const Graficas::TCadLeer& value)
         Graficas::CustomActual = copia;
     }
     if (FDatos->F_Function == _Custom) MuestraGrafica();
+    AvisaCambios();
 }
 
 long double TGraphVYR::Evalua(long double x)

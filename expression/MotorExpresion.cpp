@@ -199,7 +199,9 @@ template <typename T>
 int MotorExpresion<T>::Acepta(const Texto& texto)
 {
     std::string trabajo = texto.str();
-    const int resultado = EsIncorrecta(trabajo);
+    // A text cut in the middle of what it says is refused as a whole, as a text longer
+    // than the scanner's window is: accepting the rest would evaluate another expression.
+    const int resultado = texto.Mutilado() ? FalloDeExploracion : EsIncorrecta(trabajo);
     if (resultado != Correcta) {
         FExpresion.clear();
         return resultado;
@@ -345,6 +347,11 @@ template <typename T>
 T MotorExpresion<T>::EvaluaInterpretando(const TPosfija& p, T x)
 {
     if (FExpresion.empty()) return Falla();
+    // An x that is not a finite number is a fault like any operation's non-finite
+    // result: the evaluation never reports an infinity or a NaN as its value. (Compiled
+    // code hands such an x to the interpreter; with a finite x every non-finite value
+    // is a fault already, so the result needs no test of its own.)
+    if (!std::isfinite(x)) return Falla();
     for (int i = 0; i <= FUltimaX; ++i) FNumeros[FPosicionesX[i]] = x;
     // A flag already set stops the evaluation after its first operation.
     if (FError && p.TieneOperaciones()) return 0;

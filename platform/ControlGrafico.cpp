@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "EscalaDispositivo.h"
 #include "Raster.h"
 
 namespace platform {
@@ -58,6 +59,8 @@ const char* const TipoArrastre = "application/x-mathvyr-control";
 // click tracking.
 struct TGraphicControl::Datos {
     TBitmap FLienzo;
+    double FRazonLienzo = 1;       // the device pixel ratio the canvas was sized for
+    double FRazonForzada = 0;      // tests and benchmarks: a ratio of their choosing
     bool FMarcoPendiente = false;  // a composed frame waits to be shown
     bool FPintando = false;
     bool FPulsado = false;
@@ -75,8 +78,21 @@ TGraphicControl::TGraphicControl(QWidget* parent) : QWidget(parent), FDatos(std:
 TGraphicControl::~TGraphicControl() = default;
 
 bool TGraphicControl::ShowHint() const { return FDatos->FShowHint; }
-void TGraphicControl::SetShowHint(bool valor) { FDatos->FShowHint = valor; }
+void TGraphicControl::SetShowHint(bool valor)
+{
+    if (valor == FDatos->FShowHint) return;
+    FDatos->FShowHint = valor;
+    Q_EMIT ShowHintChanged();
+}
+
 const TCanvas& TGraphicControl::Canvas() const { return FDatos->FLienzo.Canvas(); }
+
+double TGraphicControl::RazonDePixel() const
+{
+    return FDatos->FRazonForzada > 0 ? FDatos->FRazonForzada : devicePixelRatioF();
+}
+
+void PonRazonDePixel(TGraphicControl& control, double razon) { control.FDatos->FRazonForzada = razon; }
 
 void TGraphicControl::SetParent(QWidget*) {}
 
@@ -94,8 +110,18 @@ bool TGraphicControl::event(QEvent* e)
 
 void TGraphicControl::AjustaLienzo()
 {
-    TBitmap& lienzo = FDatos->FLienzo;
-    if (lienzo.Width() != width() || lienzo.Height() != height()) lienzo.SetSize(width(), height());
+    Datos& d = *FDatos;
+    const EscalaDispositivo escala{RazonDePixel()};
+    const int ancho = escala.Tamano(width()), alto = escala.Tamano(height());
+    if (d.FLienzo.Width() != ancho || d.FLienzo.Height() != alto) d.FLienzo.SetSize(ancho, alto);
+    d.FRazonLienzo = escala.razon;
+}
+
+bool TGraphicControl::DibujoEnEspera()
+{
+    if (updatesEnabled()) return false;
+    FDatos->FMarcoPendiente = false;
+    return true;
 }
 
 void TGraphicControl::DibujaEnControl(int x, int y, const TBitmap& imagen)
@@ -111,7 +137,10 @@ void TGraphicControl::paintEvent(QPaintEvent*)
     Datos& d = *FDatos;
     const TBitmap& lienzo = d.FLienzo;
     d.FPintando = true;
-    const bool vigente = d.FMarcoPendiente && lienzo.Width() == width() && lienzo.Height() == height();
+    // The frame waiting is shown if it still fits: same size, same screen resolution.
+    const EscalaDispositivo escala{RazonDePixel()};
+    const bool vigente = d.FMarcoPendiente && d.FRazonLienzo == escala.razon &&
+                         lienzo.Width() == escala.Tamano(width()) && lienzo.Height() == escala.Tamano(height());
     if (!vigente) {
         AjustaLienzo();
         Paint();
@@ -119,9 +148,11 @@ void TGraphicControl::paintEvent(QPaintEvent*)
     d.FMarcoPendiente = false;
     d.FPintando = false;
     if (lienzo.Width() == 0 || lienzo.Height() == 0) return;
-    // The image wraps the canvas pixels without copying them.
-    const QImage imagen(reinterpret_cast<const uchar*>(lienzo.Bits()), lienzo.Width(), lienzo.Height(),
-                        lienzo.Width() * 4, QImage::Format_RGB32);
+    // The image wraps the canvas pixels without copying them; at the canvas's ratio one
+    // of its pixels is one device pixel.
+    QImage imagen(reinterpret_cast<const uchar*>(lienzo.Bits()), lienzo.Width(), lienzo.Height(),
+                  lienzo.Width() * 4, QImage::Format_RGB32);
+    imagen.setDevicePixelRatio(d.FRazonLienzo);
     QPainter pintor(this);
     pintor.drawImage(0, 0, imagen);
 }

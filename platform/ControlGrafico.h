@@ -9,7 +9,9 @@
 // Painting: a control composes a frame on its canvas whenever it likes (a property
 // write, say) and Qt presents it in the next paintEvent without asking the control
 // again. A paint request from the windowing system with no new frame waiting asks the
-// control to draw (Paint).
+// control to draw (Paint). The canvas has the device's resolution: on a screen with a
+// device pixel ratio above 1 it holds that many more pixels each way (the rules are in
+// EscalaDispositivo.h); sizes, positions and mouse events stay in logical pixels.
 
 #include <QFlags>
 #include <QWidget>
@@ -59,13 +61,18 @@ public:
     /// Sets whether the control shows its hint.
     void SetShowHint(bool valor);
 
-    /// The control's canvas: the last frame composed for it.
+    /// The control's canvas: the last frame composed for it, in device pixels (the
+    /// control's size times the device pixel ratio, rounded up).
     const TCanvas& Canvas() const;
+    /// The device pixel ratio the control draws at.
+    double RazonDePixel() const;
 
     /// Starts dragging the control: OnStartDrag, the drag itself, then OnEndDrag.
     void BeginDrag();
 
 Q_SIGNALS:
+    /// ShowHint changed (read the new value with ShowHint()).
+    void ShowHintChanged();
     /// A mouse button went down over the control (with ssDouble for a double click).
     void OnMouseDown(QObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
     /// The mouse moved over the control.
@@ -93,8 +100,13 @@ protected:
     /// A mouse move over the control at (X, Y); the base raises OnMouseMove.
     virtual void MouseMove(TShiftState shift, int X, int Y);
 
-    /// Copies a composed frame onto the control's canvas at (x, y) and has it shown.
+    /// Copies a composed frame (in device pixels) onto the control's canvas at (x, y)
+    /// and has it shown.
     void DibujaEnControl(int x, int y, const TBitmap& imagen);
+    /// True while Qt's updates are disabled (setUpdatesEnabled(false)): a frame composed
+    /// now would not be shown, so the control leaves it for the paint that follows
+    /// re-enabling them. Forgets any frame already waiting.
+    bool DibujoEnEspera();
 
     // Qt's events, translated into the control's virtual methods and signals.
     /// Calls SetParent() when the control gets a parent; hides the tool tip unless ShowHint.
@@ -118,6 +130,7 @@ protected:
 
 private:
     void AjustaLienzo();
+    friend MATHVYR_EXPORT void PonRazonDePixel(TGraphicControl& control, double razon);
 
     struct Datos;
     std::unique_ptr<Datos> FDatos;

@@ -31,11 +31,6 @@ void TIntegerProperty::SetValue(const QString& valor)
     Designer().EscribePropiedad(Componentes(), Propiedad(), static_cast<int>(v));
 }
 
-void TStringProperty::SetValue(const QString& valor)
-{
-    Designer().EscribePropiedad(Componentes(), Propiedad(), valor.left(Longitud));
-}
-
 RegistroDiseno& RegistroDiseno::Global()
 {
     static RegistroDiseno registro;

@@ -96,12 +96,11 @@ private:
     long long FMinimo, FMaximo;
 };
 
-// String properties of at most 200 characters.
+// String properties: the value goes to the component whole, and the component's text
+// type keeps at most 200 characters of it (refusing a text whose cut changes it).
 class TStringProperty : public TPropertyEditor {
 public:
     using TPropertyEditor::TPropertyEditor;
-    static constexpr int Longitud = 200;
-    void SetValue(const QString& valor) override;
 };
 
 using FabricaEditorComponente = std::function<std::unique_ptr<TComponentEditor>(QObject*, AnfitrionDiseno&)>;

@@ -44,9 +44,9 @@ void TCanvas::LineTo(int x, int y)
     const int sx = x0 < x ? 1 : -1;
     const int sy = y0 < y ? 1 : -1;
     long long error = dx + dy;
-    // A vertical or horizontal run is clipped at once: long axis lines cost nothing
-    // outside the bitmap.
-    if (dx == 0 || dy == 0) {
+    // A vertical or horizontal run of a thin pen is clipped at once: long axis lines
+    // cost nothing outside the bitmap.
+    if (Pen.Width == 1 && (dx == 0 || dy == 0)) {
         const bool vertical = dx == 0;
         long long desde = vertical ? y0 : x0;
         long long hasta = vertical ? y : x;  // excluded
@@ -64,7 +64,10 @@ void TCanvas::LineTo(int x, int y)
         }
     } else {
         while (x0 != x || y0 != y) {
-            Punto(static_cast<int>(x0), static_cast<int>(y0), pixel);
+            if (Pen.Width == 1)
+                Punto(static_cast<int>(x0), static_cast<int>(y0), pixel);
+            else
+                Cuadro(x0, y0, Pen.Width, pixel);
             const long long e2 = 2 * error;
             if (e2 >= dy) {
                 error += dy;
@@ -78,6 +81,15 @@ void TCanvas::LineTo(int x, int y)
     }
     FX = x;
     FY = y;
+}
+
+void TCanvas::Cuadro(long long x, long long y, int lado, std::uint32_t pixel)
+{
+    const long long x1 = std::max(x, 0LL), y1 = std::max(y, 0LL);
+    const long long x2 = std::min(x + lado, static_cast<long long>(FAncho()));
+    const long long y2 = std::min(y + lado, static_cast<long long>(FAlto()));
+    for (long long f = y1; f < y2; ++f)
+        for (long long k = x1; k < x2; ++k) Punto(static_cast<int>(k), static_cast<int>(f), pixel);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) { Punto(x, y, APixel(color)); }

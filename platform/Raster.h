@@ -18,6 +18,8 @@ class TBitmap;
 
 struct TPen {
     TColor Color = 0;
+    int Width = 1;  // in pixels: each point of a line paints the Width x Width square
+                    // whose top left pixel is the point
 };
 struct TBrush {
     TColor Color = 0xFFFFFF;
@@ -51,6 +53,8 @@ private:
     int FAncho() const;
     int FAlto() const;
     std::uint32_t* FPixeles();
+
+    void Cuadro(long long x, long long y, int lado, std::uint32_t pixel);
 
     TBitmap& FBitmap;
     int FX = 0;

@@ -25,11 +25,12 @@ inline QString DeTexto8Bits(const std::string& texto)
     return QString::fromLatin1(texto.data(), static_cast<int>(texto.size()));
 }
 
-/// `texto` as an expression text (its first 200 characters).
+/// `texto` as an expression text: its first 200 characters, marked as cut when the
+/// rest said something (see mathvyr::CadLeerDe::Mutilado()).
 template <typename CadLeer>
 CadLeer ACadLeer(const QString& texto)
 {
-    return CadLeer(A8Bits(texto.left(static_cast<int>(CadLeer::Capacidad))));
+    return CadLeer(A8Bits(texto));
 }
 
 /// The expression text as bytes.
@@ -39,7 +40,7 @@ QByteArray ABytes(const CadLeer& texto)
     return QByteArray(texto.str().data(), static_cast<int>(texto.str().size()));
 }
 
-/// Bytes as an expression text (cut to its capacity).
+/// Bytes as an expression text (cut to its capacity, and marked when the cut mattered).
 template <typename CadLeer>
 CadLeer DeBytes(const QByteArray& bytes)
 {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "Avisos.h"
 #include "DialogosDePrueba.h"
 #include "EvalVYR.h"
 #include "Texto8Bits.h"
@@ -224,10 +225,11 @@ TEST_F(Evaluador, LasPropiedadesPublicadasSiguenSuOrdenYSusTipos)
     EXPECT_EQ(e.property("_Expresion").toString(), "x*10");
     EXPECT_FALSE(e.property("_Error").toBool());
 
+    // The events in order; the only other signals are the properties' change signals.
     const char* eventos[] = {"OnErrorSyntax", "OnErrorExecute", "OnExpresionResult"};
     int k = 0;
     for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
-        if (mo->method(i).methodType() == QMetaMethod::Signal) {
+        if (mo->method(i).methodType() == QMetaMethod::Signal && !EsAvisoDePropiedad(*mo, mo->method(i))) {
             ASSERT_LT(k, 3);
             EXPECT_EQ(mo->method(i).name(), eventos[k++]);
         }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Avisos.h"
 #include "CursorDePrueba.h"
 #include "DialogosDePrueba.h"
 #include "Graficas.h"
@@ -74,10 +75,12 @@ TEST(Grafica, LasPropiedadesPublicadasSiguenSuOrden)
     ASSERT_EQ(mo->propertyCount() - primera, 12);
     for (int i = 0; i < 12; ++i) EXPECT_STREQ(mo->property(primera + i).name(), nombres[i]);
 
+    // The events in order; the only other signals are the properties' change signals.
     const char* eventos[] = {"OnError", "OnNotifyXY", "OnNotifyProgress"};
     int k = 0;
     for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
-        if (mo->method(i).methodType() == QMetaMethod::Signal) {
+        if (mo->method(i).methodType() == QMetaMethod::Signal && !EsAvisoDePropiedad(*mo, mo->method(i))) {
+            ASSERT_LT(k, 3);
             EXPECT_EQ(mo->method(i).name(), eventos[k++]);
         }
     EXPECT_EQ(k, 3);
