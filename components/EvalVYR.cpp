@@ -45,9 +45,11 @@ struct TEvalVYR::Datos {
 
 TEvalVYR::TEvalVYR(QObject* owner) : platform::TComponent(owner), FDatos(std::make_unique<Datos>())
 {
-    // A queued connection copies the result into a long double of its own: the handler
-    // gets a copy, as a direct one does.
-    static const int registrado = qRegisterMetaType<long double>("long double");
+    // A queued connection of OnExpresionResult copies the result into a long double of
+    // its own and hands the handler a reference to that copy, as a direct one hands a
+    // copy: Qt finds the type by the parameter's name.
+    static const bool registrado =
+        (qRegisterMetaType<long double>("long double"), qRegisterMetaType<long double>("long double&"), true);
     Q_UNUSED(registrado);
     EvalVYR::CustomActual.clear();
 }
