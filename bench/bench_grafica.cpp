@@ -2,7 +2,8 @@
 // scale 5 on a 729 x 393 control (1,458,000 samples) on one core and on every core,
 // against the bare cost of the same point evaluations, for a built-in function and a
 // custom expression. Every timing starts with clean AVX state (platform/EstadoVectorial.h).
-// Also counts what a plot allocates.
+// Also counts what a plot allocates, and what drawing at a device pixel ratio of 2 costs
+// against ratio 1 for the same logical size (the demo's settings: Scale 20, O_01, lines).
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "ContadorMemoria.h"
+#include "EscalaDispositivo.h"
 #include "EstadoVectorial.h"
 #include "Graficas.h"
 #include "GraficasDatos.h"
@@ -80,7 +82,20 @@ void Evaluaciones(benchmark::State& state, bool propia)
     state.counters["allocs/item"] = static_cast<double>(asignaciones) / (static_cast<double>(muestras) * state.iterations());
 }
 
+// A whole plot of sin x at the demo's settings, drawn at device pixel ratio `razon`.
+void TrazadoARazon(benchmark::State& state, double razon)
+{
+    TGraphVYR g;
+    platform::PonRazonDePixel(g, razon);
+    g.resize(Ancho, Alto);
+    g.PonEscala(20);
+    platform::LimpiaEstadoVectorial();
+    for (auto _ : state) g.MuestraGrafica();
+    state.counters["items"] = 1;  // one plot
+}
+
 std::string ContraEvaluaciones(const std::string& v) { return v == "plot_1core" ? "bare_evalua" : ""; }
+std::string ContraRazonUno(const std::string& v) { return v == "ratio_2" || v == "ratio_1.5" ? "ratio_1" : ""; }
 std::string ContraUnNucleo(const std::string& v) { return v == "plot_all_cores" ? "plot_1core" : ""; }
 
 } // namespace
@@ -102,8 +117,13 @@ int main(int argc, char** argv)
                                      [propia](benchmark::State& s) { Evaluaciones(s, propia); })
             ->Unit(benchmark::kMillisecond);
     }
+    for (const auto& [nombre, razon] : {std::pair{"ratio_1", 1.0}, {"ratio_1.5", 1.5}, {"ratio_2", 2.0}})
+        benchmark::RegisterBenchmark((std::string("_Sin demo plot/") + nombre).c_str(),
+                                     [razon = razon](benchmark::State& s) { TrazadoARazon(s, razon); })
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    bench::InformeRazones informe({{"vs bare evalua", ContraEvaluaciones}, {"vs one core", ContraUnNucleo}});
+    bench::InformeRazones informe({{"vs bare evalua", ContraEvaluaciones}, {"vs one core", ContraUnNucleo},
+                                   {"vs ratio 1", ContraRazonUno}});
     benchmark::RunSpecifiedBenchmarks(&informe);
     benchmark::Shutdown();
 }
