@@ -24,14 +24,6 @@ void About()
 
 namespace {
 
-// Stores a property's new value and redraws: what every plain setter does.
-template <typename T>
-void GuardaYMuestra(TGraphVYR& grafica, T& campo, T valor)
-{
-    campo = valor;
-    grafica.MuestraGrafica();
-}
-
 // Whether `valor` is one of the enumeration's values, 0 to `ultimo`.
 template <typename Enumeracion>
 bool EnEnumeracion(Enumeracion valor, Enumeracion ultimo)
@@ -87,6 +79,14 @@ void TGraphVYR::AvisaCambios()
     a.withProgress.Compara(d.FWithProgress, [this](bool v) { Q_EMIT WithProgressChanged(v); });
 }
 
+template <typename T>
+void TGraphVYR::GuardaYMuestra(T& campo, T valor)
+{
+    campo = valor;
+    MuestraGrafica();
+    AvisaCambios();
+}
+
 void TGraphVYR::RechazaValor()
 {
     if (Disenando() && !Cargando())
@@ -109,37 +109,17 @@ void TGraphVYR::CambiaRadianes(bool value)
     AvisaCambios();
 }
 
-void TGraphVYR::PonMiddleLines(platform::TColor value)
-{
-    GuardaYMuestra(*this, FDatos->FMiddleLines, value);
-    AvisaCambios();
-}
-
-void TGraphVYR::PonDivLines(platform::TColor value)
-{
-    GuardaYMuestra(*this, FDatos->FDivLines, value);
-    AvisaCambios();
-}
-
-void TGraphVYR::PonBackground(platform::TColor value)
-{
-    GuardaYMuestra(*this, FDatos->FBackground, value);
-    AvisaCambios();
-}
-
-void TGraphVYR::PonPoints(platform::TColor value)
-{
-    GuardaYMuestra(*this, FDatos->FPoints, value);
-    AvisaCambios();
-}
+void TGraphVYR::PonMiddleLines(platform::TColor value) { GuardaYMuestra(FDatos->FMiddleLines, value); }
+void TGraphVYR::PonDivLines(platform::TColor value) { GuardaYMuestra(FDatos->FDivLines, value); }
+void TGraphVYR::PonBackground(platform::TColor value) { GuardaYMuestra(FDatos->FBackground, value); }
+void TGraphVYR::PonPoints(platform::TColor value) { GuardaYMuestra(FDatos->FPoints, value); }
 
 void TGraphVYR::PonEscala(TEscala value)
 {
     // The scale divides every sample: 0 would never advance the sampling, so values
     // outside the type's range are not stored.
     if (value < EscalaMinima || value > EscalaMaxima) return;
-    GuardaYMuestra(*this, FDatos->FScale, value);
-    AvisaCambios();
+    GuardaYMuestra(FDatos->FScale, value);
 }
 
 void TGraphVYR::setScale(int value)
@@ -166,8 +146,7 @@ void TGraphVYR::PonPrecision(Tprecision value)
 void TGraphVYR::PonGraficarCon(TGraficarCon value)
 {
     if (!EnEnumeracion(value, _Points)) return RechazaValor();
-    GuardaYMuestra(*this, FDatos->FDrawWith, value);
-    AvisaCambios();
+    GuardaYMuestra(FDatos->FDrawWith, value);
 }
 
 QByteArray TGraphVYR::customTexto() const { return platform::ABytes(Custom()); }

@@ -353,6 +353,10 @@ private:
     void AvisaCambios();
     // A write of a value outside its enumeration: kept out, and said so in the designer.
     void RechazaValor();
+    // Stores a property's new value, redraws and announces the change: what every
+    // plain setter does.
+    template <typename T>
+    void GuardaYMuestra(T& campo, T valor);
 
     // How many threads the plots of a graph use (0: every core when it pays; 1: one
     // core); for MathVYR's own tests and benchmarks.
