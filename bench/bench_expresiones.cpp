@@ -108,6 +108,22 @@ void Evaluador(benchmark::State& state, const Expresion& e)
     Recorre<long double>(state, [&](long double x) { return evaluador.Evalua(x); });
 }
 
+// The evaluator's property path: x written through NuevaX (which evaluates, raises the
+// result signal and the change signals of x and the result) and the result read back.
+void EvaluadorNuevaX(benchmark::State& state, const Expresion& e)
+{
+    TEvalVYR evaluador;
+    evaluador.NuevaExpresion(e.nombre);
+    if (evaluador._ErrorSyntax()) {
+        state.SkipWithError("refused");
+        return;
+    }
+    Recorre<long double>(state, [&](long double x) {
+        evaluador.NuevaX(x);
+        return evaluador._Result();
+    });
+}
+
 // The graph component's public path for a custom expression: TGraphVYR::Evalua on its
 // double engine, as a plot calls it for each sample.
 void Grafica(benchmark::State& state, const Expresion& e)
@@ -162,7 +178,7 @@ std::string ContraMuparser(const std::string& v)
 std::string ContraLambda(const std::string& v)
 {
     if (v == "engine_double" || v == "muparser" || v == "graph_evalua") return "lambda_double";
-    if (v == "engine_long" || v == "evalvyr_evalua") return "lambda_long";
+    if (v == "engine_long" || v == "evalvyr_evalua" || v == "evalvyr_nuevax") return "lambda_long";
     return "";
 }
 
@@ -183,6 +199,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((g + "/lambda_long").c_str(),
                                      [&e](benchmark::State& s) { Recorre<long double>(s, e.lambdaExtendida); });
         benchmark::RegisterBenchmark((g + "/evalvyr_evalua").c_str(), [&e](benchmark::State& s) { Evaluador(s, e); });
+        benchmark::RegisterBenchmark((g + "/evalvyr_nuevax").c_str(),
+                                     [&e](benchmark::State& s) { EvaluadorNuevaX(s, e); });
         benchmark::RegisterBenchmark((g + "/graph_evalua").c_str(), [&e](benchmark::State& s) { Grafica(s, e); });
     }
     benchmark::Initialize(&argc, argv);
