@@ -87,8 +87,10 @@ public:
     /// The largest scale.
     static constexpr TEscala EscalaMaxima = 500;
 
+    // The enumerations hold any int, so that a value written from outside them (through
+    // Qt's property system, say) can be seen and refused.
     /// The sampling increment of x in graph units.
-    enum Tprecision {
+    enum Tprecision : int {
         O_1,    ///< 0.1
         O_01,   ///< 0.01
         O_001,  ///< 0.001
@@ -96,14 +98,14 @@ public:
     };
     Q_ENUM(Tprecision)
     /// How the samples are drawn.
-    enum TGraficarCon {
+    enum TGraficarCon : int {
         _Lines,  ///< each sample joined to the one before by a line
         _Points  ///< each sample as one pixel
     };
     Q_ENUM(TGraficarCon)
     /// The plotted function: a built-in one (in radians or degrees, see WithRadians),
     /// or _Custom, the expression of the Custom property.
-    enum TfuncionesVarias {
+    enum TfuncionesVarias : int {
         _Sin,     ///< sine
         _Cos,     ///< cosine
         _Tan,     ///< tangent
