@@ -17,7 +17,8 @@ namespace {
 // Trunc: towards zero.
 inline int Trunc(double v) { return static_cast<int>(v); }
 
-// A plot needs a bitmap of the control's size; beyond this many pixels it is not drawn.
+// A plot needs a bitmap of the control's size in device pixels; beyond this many pixels
+// it is not drawn.
 constexpr long long PixelesMaximos = 1LL << 28;
 
 } // namespace
@@ -25,17 +26,17 @@ constexpr long long PixelesMaximos = 1LL << 28;
 void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
 {
     const int W = Width(), H = Height();
-    // A control without area shows nothing (and 100 / W would be undefined).
-    if (W <= 0 || H <= 0 || static_cast<long long>(W) * H > PixelesMaximos) return;
-
-    const Datos& datos = *FDatos;
-    mathvyr::MotorExpresion<double>& motor = FDatos->FMotor;
     // The picture is defined in logical pixels and drawn at the device's resolution by
     // the rules of EscalaDispositivo.h: lines one logical pixel wide are bands of
     // device pixels, the curve's points lie in the device pixel that holds them and are
     // drawn with a pen one logical pixel wide. At ratio 1 these are the plain pixels.
     const platform::EscalaDispositivo e{RazonDePixel()};
     const int Wd = e.Tamano(W), Hd = e.Tamano(H);
+    // A control without area shows nothing (and 100 / W would be undefined).
+    if (W <= 0 || H <= 0 || static_cast<long long>(Wd) * Hd > PixelesMaximos) return;
+
+    const Datos& datos = *FDatos;
+    mathvyr::MotorExpresion<double>& motor = FDatos->FMotor;
     platform::CursorOcupado ocupado;    // busy now, default again on every way out
     platform::TBitmap bitmap(Wd, Hd);   // freed on every way out
     platform::TCanvas& c = bitmap.Canvas();
