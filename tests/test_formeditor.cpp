@@ -8,6 +8,10 @@
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QSpinBox>
+#include <QDir>
+#include <QTemporaryFile>
+#include <QSplitter>
+#include <QLayout>
 #include <QXmlStreamReader>
 #include <QMessageBox>
 #include <QProcess>
@@ -48,6 +52,8 @@ QDesignerFormEditorInterface* Nucleo()
         QDesignerComponents::initializeResources();
         QDesignerFormEditorInterface* c = QDesignerComponents::createFormEditor(nullptr);
         c->setPropertyEditor(QDesignerComponents::createPropertyEditor(c, nullptr));
+        c->setObjectInspector(QDesignerComponents::createObjectInspector(c, nullptr));
+        c->setActionEditor(QDesignerComponents::createActionEditor(c, nullptr));
         new QDesignerIntegration(c, nullptr);
         QDesignerComponents::initializePlugins(c);
         return c;
@@ -570,6 +576,186 @@ TEST_F(EditorDeFormularios, LaVistaPreviaSeComportaComoElPrograma)
     EXPECT_FALSE(sustituto->isVisible());
     for (QWidget* w : QApplication::topLevelWidgets())
         if (!antes.contains(w)) w->close();
+}
+
+// ---------------------------------------------------------------- layouts
+
+// Whether `w` stands in a layout or a splitter of its parent.
+bool EnDisposicion(const QWidget* w)
+{
+    const QWidget* padre = w->parentWidget();
+    return padre && (qobject_cast<const QSplitter*>(padre) || (padre->layout() && padre->layout()->indexOf(w) >= 0));
+}
+
+// Whether the saved form holds the widget named `nombre` inside a layout's item or a
+// splitter.
+bool GuardadoEnDisposicion(const QString& ui, const QString& nombre)
+{
+    QXmlStreamReader xml(ui);
+    QStringList abiertos;  // "item", or the class of each open widget
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && (xml.name() == QStringLiteral("item") || xml.name() == QStringLiteral("widget"))) {
+            if (xml.attributes().value(QStringLiteral("name")) == nombre)
+                return abiertos.contains(QStringLiteral("item")) || abiertos.contains(QStringLiteral("QSplitter"));
+            abiertos << (xml.name() == QStringLiteral("item") ? QStringLiteral("item")
+                                                             : xml.attributes().value(QStringLiteral("class")).toString());
+        }
+        if (xml.isEndElement() && (xml.name() == QStringLiteral("item") || xml.name() == QStringLiteral("widget")))
+            abiertos.removeLast();
+    }
+    return false;
+}
+
+// Compiles the form with uic: it must not put the evaluator into a layout.
+void CompruebaUic(const QString& ui)
+{
+    QTemporaryFile archivo(QDir::tempPath() + QStringLiteral("/formXXXXXX.ui"));
+    ASSERT_TRUE(archivo.open());
+    archivo.write(ui.toUtf8());
+    archivo.close();
+    QProcess uic;
+    uic.start(QStringLiteral(MATHVYR_UIC), {archivo.fileName()});
+    ASSERT_TRUE(uic.waitForFinished());
+    const QString codigo = QString::fromUtf8(uic.readAllStandardOutput());
+    EXPECT_TRUE(codigo.contains(QStringLiteral("EvalVYR1 = new TEvalVYR(")));
+    EXPECT_FALSE(codigo.contains(QStringLiteral("addWidget(EvalVYR1"))) << qPrintable(codigo);
+}
+
+class Disposiciones : public EditorDeFormularios {
+protected:
+    void Dispone(QDesignerFormWindowManagerInterface::Action accion)
+    {
+        core->formWindowManager()->setActiveFormWindow(form);
+        QApplication::processEvents();  // the layout actions follow the selection
+        QAction* a = core->formWindowManager()->action(accion);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled()) << qPrintable(a->text());
+        a->trigger();
+        QApplication::processEvents();
+    }
+    // The evaluator stands free at its place, the graph in the layout, and the form
+    // compiles; undo and redo keep it so.
+    void CompruebaFuera(QWidget* g, QWidget* e, QPoint lugar)
+    {
+        EXPECT_TRUE(EnDisposicion(g));
+        EXPECT_FALSE(EnDisposicion(e));
+        EXPECT_FALSE(e->isHidden());
+        EXPECT_EQ(e->parentWidget()->mapTo(form->mainContainer(), e->pos()), lugar);
+        EXPECT_EQ(e->size(), QSize(32, 32));
+        const QString guardado = form->contents();
+        EXPECT_TRUE(GuardadoEnDisposicion(guardado, QStringLiteral("GraphVYR1"))) << qPrintable(guardado);
+        EXPECT_FALSE(GuardadoEnDisposicion(guardado, QStringLiteral("EvalVYR1"))) << qPrintable(guardado);
+        CompruebaUic(guardado);
+    }
+};
+
+TEST_F(Disposiciones, ElEvaluadorQuedaFueraDeTodaDisposicion)
+{
+    using A = QDesignerFormWindowManagerInterface;
+    struct Forma {
+        const char* nombre;
+        bool seleccion;  // lay out the selection (else the whole form)
+        A::Action accion;
+    };
+    const Forma formas[] = {
+        {"form horizontal", false, A::HorizontalLayoutAction}, {"form vertical", false, A::VerticalLayoutAction},
+        {"form grid", false, A::GridLayoutAction},             {"form form layout", false, A::FormLayoutAction},
+        {"selection horizontal", true, A::HorizontalLayoutAction},
+        {"selection grid", true, A::GridLayoutAction},         {"selection splitter", true, A::SplitVerticalAction},
+    };
+    for (const Forma& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        DialogosDePrueba dialogos;
+        form->setContents(QString::fromLatin1(FormularioVacio));
+        auto* g = Suelta("TGraphVYR", "GraphVYR1", {10, 10, 200, 150});
+        auto* b = Suelta("QPushButton", "boton", {10, 200, 80, 30});
+        auto* e = Suelta("TEvalVYR", "EvalVYR1", {300, 20, 32, 32});
+        if (f.seleccion)
+            Selecciona({g, b, e});
+        else
+            Selecciona({form->mainContainer()});
+        Dispone(f.accion);
+        CompruebaFuera(g, e, {300, 20});
+
+        form->commandHistory()->undo();
+        QApplication::processEvents();
+        EXPECT_FALSE(EnDisposicion(g));
+        EXPECT_FALSE(EnDisposicion(e));
+        EXPECT_EQ(e->parentWidget()->mapTo(form->mainContainer(), e->pos()), QPoint(300, 20));
+        form->commandHistory()->redo();
+        QApplication::processEvents();
+        CompruebaFuera(g, e, {300, 20});
+        EXPECT_TRUE(dialogos.cajas.empty());
+    }
+}
+
+TEST_F(Disposiciones, RomperYVolverADisponerDejaFueraAlEvaluador)
+{
+    using A = QDesignerFormWindowManagerInterface;
+    auto* g = Suelta("TGraphVYR", "GraphVYR1", {10, 10, 200, 150});
+    Suelta("QPushButton", "boton", {10, 200, 80, 30});
+    auto* e = Suelta("TEvalVYR", "EvalVYR1", {300, 20, 32, 32});
+    Selecciona({form->mainContainer()});
+    Dispone(A::VerticalLayoutAction);
+    Selecciona({form->mainContainer()});
+    Dispone(A::BreakLayoutAction);
+    EXPECT_FALSE(EnDisposicion(g));
+    EXPECT_FALSE(EnDisposicion(e));
+    Selecciona({form->mainContainer()});
+    Dispone(A::GridLayoutAction);
+    CompruebaFuera(g, e, {300, 20});
+}
+
+// A form saved with the evaluator inside a layout (as earlier versions of the package
+// let Designer save it) opens with the evaluator taken out, everything else as stored.
+TEST_F(Disposiciones, UnFormularioConElEvaluadorDentroDeUnaDisposicionSeRepara)
+{
+    DialogosDePrueba dialogos;
+    form->setContents(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0"><class>Form</class><widget class="QWidget" name="Form">
+<property name="geometry"><rect><x>0</x><y>0</y><width>400</width><height>300</height></rect></property>
+<layout class="QHBoxLayout" name="horizontalLayout">
+<item><widget class="TGraphVYR" name="GraphVYR1"><property name="Scale"><number>25</number></property></widget></item>
+<item><widget class="TEvalVYR" name="EvalVYR1"><property name="_Expresion"><cstring>x+1</cstring></property>
+<property name="x_value"><double>2.000000000000000</double></property></widget></item>
+</layout></widget>
+<customwidgets><customwidget><class>TGraphVYR</class><extends>QWidget</extends><header>MathVYR/Graficas.h</header></customwidget>
+<customwidget><class>TEvalVYR</class><extends>QWidget</extends><header>MathVYR/EvalVYR.h</header></customwidget></customwidgets></ui>)"));
+    QApplication::processEvents();
+    QWidget* g = form->mainContainer()->findChild<QWidget*>(QStringLiteral("GraphVYR1"));
+    QWidget* e = form->mainContainer()->findChild<QWidget*>(QStringLiteral("EvalVYR1"));
+    ASSERT_TRUE(g && e);
+    EXPECT_TRUE(EnDisposicion(g));
+    EXPECT_FALSE(EnDisposicion(e));
+    EXPECT_EQ(e->property("_Result").toDouble(), 3.0);
+    EXPECT_EQ(g->property("Scale").toInt(), 25);
+    const QString guardado = form->contents();
+    EXPECT_FALSE(GuardadoEnDisposicion(guardado, QStringLiteral("EvalVYR1"))) << qPrintable(guardado);
+    EXPECT_TRUE(guardado.contains(QStringLiteral("<cstring>x+1</cstring>")));
+    EXPECT_TRUE(guardado.contains(QStringLiteral("<number>25</number>")));
+    CompruebaUic(guardado);
+    QFile archivo(QStringLiteral(MATHVYR_FORMULARIO_DISPUESTO));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write(guardado.toUtf8());
+}
+
+// The evaluator's context menu: its editor, and none of Designer's widget entries that
+// would do nothing for it.
+TEST_F(Disposiciones, ElMenuDelEvaluadorSoloOfreceLoQueSirve)
+{
+    auto* e = Suelta("TEvalVYR", "EvalVYR1", {300, 20, 32, 32});
+    auto* interno = qobject_cast<QDesignerTaskMenuExtension*>(
+        core->extensionManager()->extension(e, QStringLiteral("QDesignerInternalTaskMenuExtension")));
+    ASSERT_NE(interno, nullptr);
+    EXPECT_TRUE(interno->taskActions().isEmpty());
+    ASSERT_NE(Accion(e, "Edit _Expresion..."), nullptr);
+    // A graph keeps Designer's own entries.
+    auto* g = Suelta("TGraphVYR", "GraphVYR1", {10, 10, 200, 150});
+    auto* deLaGrafica = qobject_cast<QDesignerTaskMenuExtension*>(
+        core->extensionManager()->extension(g, QStringLiteral("QDesignerInternalTaskMenuExtension")));
+    ASSERT_NE(deLaGrafica, nullptr);
+    EXPECT_FALSE(deLaGrafica->taskActions().isEmpty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QtDesigner/QExtensionManager>
 
 #include "DisenadorMathVYR.h"
+#include "DisposicionesMathVYR.h"
 #include "HojaMathVYR.h"
 #include "Diseno.h"
 #include "EstadoComponente.h"
@@ -69,9 +70,9 @@ void ComponenteMathVYR::initialize(QDesignerFormEditorInterface* core)
     static bool instalado = false;
     if (instalado) return;
     instalado = true;
-    if (QExtensionManager* extensiones = core->extensionManager())
-        extensiones->registerExtensions(new FabricaTareas(extensiones), Q_TYPEID(QDesignerTaskMenuExtension));
+    FabricaTareas::Instala(core);
     FabricaHojas::Instala(core);
+    DisposicionesMathVYR::Vigila(core);
 }
 
 QWidget* ComponenteMathVYR::createWidget(QWidget* parent)

@@ -3,6 +3,14 @@
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowCursorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QExtensionManager>
+
+#include "SustitutoEvalVYR.h"
+
+namespace {
+// The extension Designer asks for its own task menu of a widget.
+const QString TareasInternas = QStringLiteral("QDesignerInternalTaskMenuExtension");
+} // namespace
 
 QList<QObject*> AnfitrionDisenador::Seleccion() const
 {
@@ -59,8 +67,19 @@ TareasMathVYR::TareasMathVYR(QWidget* componente, QObject* parent) : QObject(par
     }
 }
 
+void FabricaTareas::Instala(QDesignerFormEditorInterface* core)
+{
+    QExtensionManager* extensiones = core->extensionManager();
+    if (!extensiones) return;
+    auto* fabrica = new FabricaTareas(extensiones);
+    extensiones->registerExtensions(fabrica, Q_TYPEID(QDesignerTaskMenuExtension));
+    extensiones->registerExtensions(fabrica, TareasInternas);
+}
+
 QObject* FabricaTareas::createExtension(QObject* objeto, const QString& iid, QObject* parent) const
 {
+    if (iid == TareasInternas)
+        return qobject_cast<TEvalVYR*>(objeto) ? new TareasInternasEvaluador(parent) : nullptr;
     if (iid != Q_TYPEID(QDesignerTaskMenuExtension) || !objeto->isWidgetType()) return nullptr;
     const platform::RegistroDiseno& registro = platform::RegistroDiseno::Global();
     const QMetaObject* clase = objeto->metaObject();

@@ -8,6 +8,7 @@
 #include <QAction>
 #include "Diseno.h"
 
+class QDesignerFormEditorInterface;
 class QDesignerFormWindowInterface;
 
 // The editors' designer: the form window that holds the component.
@@ -49,10 +50,25 @@ private:
     QAction* FPreferida = nullptr;
 };
 
+// Designer's own task menu of a widget (Change toolTip, Change styleSheet, Size
+// Constraints, Promote to...): for the evaluator, none of those applies, so its menu is
+// empty and its context menu shows the package's editor and Designer's cut, copy, paste
+// and delete only.
+class TareasInternasEvaluador : public QObject, public QDesignerTaskMenuExtension {
+    Q_OBJECT
+    Q_INTERFACES(QDesignerTaskMenuExtension)
+public:
+    using QObject::QObject;
+    QList<QAction*> taskActions() const override { return {}; }
+};
+
 class FabricaTareas : public QExtensionFactory {
     Q_OBJECT
 public:
     using QExtensionFactory::QExtensionFactory;
+    // Registers the package's task menus, and the evaluator's in place of Designer's
+    // own, with the form editor.
+    static void Instala(QDesignerFormEditorInterface* core);
 
 protected:
     QObject* createExtension(QObject* objeto, const QString& iid, QObject* parent) const override;

@@ -1,6 +1,8 @@
 #include "SustitutoEvalVYR.h"
 
+#include <QLayout>
 #include <QPainter>
+#include <QSplitter>
 #include <QVariant>
 
 #include "MathVYR.h"
@@ -8,6 +10,8 @@
 TEvalVYR::TEvalVYR(const QMetaObject* componente, QWidget* parent) : QWidget(parent)
 {
     resize(32, 32);
+    // An icon of its own size: it never grows, even for the moment a layout holds it.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     FComponente = componente->newInstance(Q_ARG(QObject*, this));
     // The evaluator bears the stand-in's name, so that a program that loads a form with
     // QUiLoader finds the real evaluator: form->findChild<TEvalVYR*>("EvalVYR1").
@@ -34,6 +38,34 @@ double TEvalVYR::resultado() const { return Lee("_Result").toDouble(); }
 bool TEvalVYR::errorSintaxis() const { return Lee("_ErrorSyntax").toBool(); }
 bool TEvalVYR::errorEjecucion() const { return Lee("_ErrorExecute").toBool(); }
 bool TEvalVYR::error() const { return Lee("_Error").toBool(); }
+
+bool TEvalVYR::SoloDisposicion(const QWidget* w)
+{
+    return qstrcmp(w->metaObject()->className(), "QLayoutWidget") == 0 || qobject_cast<const QSplitter*>(w);
+}
+
+bool TEvalVYR::EnDisposicion() const
+{
+    const QWidget* padre = parentWidget();
+    if (!padre) return false;
+    return SoloDisposicion(padre) || (padre->layout() && padre->layout()->indexOf(this) >= 0);
+}
+
+QPoint TEvalVYR::LugarLibreEn(const QWidget* contenedor) const
+{
+    // Its last free place when it stood on that container (or one inside it), otherwise
+    // where it is now, as the container sees it.
+    if (FPadreLibre && (FPadreLibre == contenedor || contenedor->isAncestorOf(FPadreLibre)))
+        return FPadreLibre->mapTo(contenedor, FLugarLibre);
+    return parentWidget() ? parentWidget()->mapTo(contenedor, pos()) : pos();
+}
+
+void TEvalVYR::RecuerdaLugar()
+{
+    if (EnDisposicion() || !parentWidget()) return;
+    FPadreLibre = parentWidget();
+    FLugarLibre = pos();
+}
 
 void TEvalVYR::paintEvent(QPaintEvent*)
 {

@@ -7,6 +7,7 @@
 // message boxes appear while the form is designed. It exists only inside the plugin
 // (built with hidden symbols), never in programs.
 
+#include <QPointer>
 #include <QWidget>
 
 class TEvalVYR : public QWidget {
@@ -37,6 +38,17 @@ public:
 
     QSize sizeHint() const override { return {32, 32}; }
 
+    // Whether the stand-in stands in a layout or a splitter, where an evaluator never
+    // belongs (see DisposicionesMathVYR.h).
+    bool EnDisposicion() const;
+    // Whether `w` exists only to carry a layout (Designer's layout widget) or a
+    // splitter's panes: nothing stands free on it.
+    static bool SoloDisposicion(const QWidget* w);
+    // Remembers where it stands now, if it stands free.
+    void RecuerdaLugar();
+    // Where it stood last outside any layout, in the coordinates of `contenedor`.
+    QPoint LugarLibreEn(const QWidget* contenedor) const;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 
@@ -45,4 +57,6 @@ private:
     void Escribe(const char* nombre, const QVariant& valor);
 
     QObject* FComponente = nullptr;
+    QPointer<QWidget> FPadreLibre;  // the parent it stood free on last
+    QPoint FLugarLibre;             // and its place there
 };
