@@ -34,9 +34,11 @@
 
 #include <map>
 
+#include "CursorDePrueba.h"
 #include "DialogosDePrueba.h"
 #include "EvalVYR.h"
 #include "Graficas.h"
+#include "Lienzo.h"
 
 #ifndef MATHVYR_PLUGIN_ROOT
 #error "MATHVYR_PLUGIN_ROOT: the folder that holds designer/ with the plugin"
@@ -121,7 +123,7 @@ protected:
     void Teclea(Campo* campo, QWidget* w, const char* propiedad, const QByteArray& texto, bool confirma = true)
     {
         ASSERT_EQ(QApplication::focusWidget(), campo);
-        for (int n = 1; n <= texto.size(); ++n)
+        for (int n = texto.isEmpty() ? 0 : 1; n <= texto.size(); ++n)  // cleared: one write of nothing
             form->cursor()->setWidgetProperty(w, QString::fromLatin1(propiedad), texto.left(n));
         QApplication::processEvents();
         if (!confirma) return;
@@ -756,6 +758,165 @@ TEST_F(Disposiciones, ElMenuDelEvaluadorSoloOfreceLoQueSirve)
         core->extensionManager()->extension(g, QStringLiteral("QDesignerInternalTaskMenuExtension")));
     ASSERT_NE(deLaGrafica, nullptr);
     EXPECT_FALSE(deLaGrafica->taskActions().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- undo
+
+// The steps of the form's undo history, and how many of them are done.
+QStringList Historia(const QUndoStack* h)
+{
+    QStringList pasos;
+    for (int i = 0; i < h->index(); ++i) pasos << h->text(i);
+    return pasos;
+}
+
+// What undo and redo must give back: the graph's properties and its picture.
+struct Estado {
+    QByteArray custom;
+    int escala;
+    int funcion;
+    std::vector<platform::TColor> marco;
+    bool operator==(const Estado& o) const
+    {
+        return custom == o.custom && escala == o.escala && funcion == o.funcion && marco == o.marco;
+    }
+};
+
+class Deshacer : public EditorDeFormularios {
+protected:
+    Deshacer()
+    {
+        g = qobject_cast<TGraphVYR*>(Suelta("TGraphVYR", "GraphVYR1", {10, 10, 120, 100}));
+        g->MuestraGrafica();  // as the form's first paint does
+        form->commandHistory()->clear();
+        Selecciona({g});
+    }
+    Estado Ahora() const
+    {
+        return {g->customTexto(), g->Scale(), g->_Function(), Marco(*g)};
+    }
+    bool Cambiada(const char* propiedad)
+    {
+        QDesignerPropertySheetExtension* h = Hoja(g);
+        return h->isChanged(h->indexOf(QString::fromLatin1(propiedad)));
+    }
+    TGraphVYR* g;
+    CursorDePrueba cursor;
+};
+
+// One step per accepted edit, typed, through a task-menu editor or reset; none for a
+// refused one; the refused value leaves the property as the component left it, shown
+// as changed only when it is.
+TEST_F(Deshacer, UnaEdicionEsUnPasoYUnaRechazadaNinguno)
+{
+    DialogosDePrueba dialogos;
+    QUndoStack* h = form->commandHistory();
+    auto* numero = CampoDelEditorDePropiedades<QSpinBox>();
+    for (const char* fuera : {"0", "501"}) {
+        Teclea(numero, g, "Scale", fuera);
+        EXPECT_TRUE(Historia(h).isEmpty()) << fuera;
+        EXPECT_EQ(g->Scale(), 10);
+        EXPECT_FALSE(Cambiada("Scale")) << fuera;
+    }
+    Teclea(numero, g, "Scale", "20");
+    EXPECT_EQ(Historia(h), QStringList({"Change Scale"}));
+    EXPECT_TRUE(Cambiada("Scale"));
+    Teclea(numero, g, "Scale", "501");
+    EXPECT_EQ(Historia(h), QStringList({"Change Scale"}));
+    EXPECT_TRUE(Cambiada("Scale"));
+    delete numero;
+
+    dialogos.respuesta = "501";
+    Accion(g, "Edit Scale...")->trigger();
+    dialogos.respuesta = "30";
+    Accion(g, "Edit Scale...")->trigger();
+    EXPECT_EQ(Historia(h), QStringList({"Change Scale", "Change Scale"}));
+
+    form->cursor()->setWidgetProperty(g, QStringLiteral("_Function"), QVariant::fromValue(TGraphVYR::_Custom));
+    auto* campo = CampoDelEditorDePropiedades<QLineEdit>();
+    Teclea(campo, g, "Custom", "cos(x)+1");
+    dialogos.cajas.clear();
+    Teclea(campo, g, "Custom", "sin(x)+");
+    ASSERT_EQ(dialogos.cajas.size(), 1u);
+    EXPECT_TRUE(g->Custom().empty());
+    EXPECT_FALSE(Cambiada("Custom"));
+    dialogos.respuesta = "sin(";
+    Accion(g, "Edit Custom...")->trigger();
+    EXPECT_EQ(dialogos.cajas.size(), 2u);
+    dialogos.respuesta = "x^2";
+    Accion(g, "Edit Custom...")->trigger();
+    const QStringList hechas = {"Change Scale", "Change Scale", "Changed '_Function' of 'GraphVYR1'", "Change Custom",
+                                "Change Custom"};
+    EXPECT_EQ(Historia(h), hechas);
+    form->cursor()->resetWidgetProperty(g, QStringLiteral("Custom"));
+    EXPECT_TRUE(g->Custom().empty());
+    EXPECT_EQ(h->index(), hechas.size() + 1);
+    EXPECT_EQ(dialogos.cajas.size(), 2u);  // the reset to the empty expression shows none
+    delete campo;
+}
+
+// Undoing every step and redoing every step gives back each state: properties and
+// picture; no box on the way, also where an expression goes back to empty. A refused
+// edit at the end is no step: redoing everything ends at the last accepted state.
+TEST_F(Deshacer, DeshacerYRehacerDevuelvenCadaEstado)
+{
+    DialogosDePrueba dialogos;
+    QUndoStack* h = form->commandHistory();
+    std::vector<Estado> estados{Ahora()};
+    auto* campo = CampoDelEditorDePropiedades<QLineEdit>();
+    form->cursor()->setWidgetProperty(g, QStringLiteral("_Function"), QVariant::fromValue(TGraphVYR::_Custom));
+    estados.push_back(Ahora());
+    Teclea(campo, g, "Custom", "2*x+1");
+    estados.push_back(Ahora());
+    dialogos.respuesta = "25";
+    Accion(g, "Edit Scale...")->trigger();
+    estados.push_back(Ahora());
+    Teclea(campo, g, "Custom", "cos(x)+1");
+    estados.push_back(Ahora());
+    Teclea(campo, g, "Custom", "");  // cleared: a step, no box
+    estados.push_back(Ahora());
+    Teclea(campo, g, "Custom", "x*x");
+    estados.push_back(Ahora());
+    Teclea(campo, g, "Custom", "sin(x)+");  // refused: no step
+    delete campo;  // the developer leaves the field, then undoes
+    ASSERT_EQ(h->index(), static_cast<int>(estados.size()) - 1);
+    dialogos.cajas.clear();
+
+    for (int i = static_cast<int>(estados.size()) - 2; i >= 0; --i) {
+        h->undo();
+        EXPECT_TRUE(Ahora() == estados[static_cast<std::size_t>(i)]) << "undo to state " << i;
+    }
+    for (std::size_t i = 1; i < estados.size(); ++i) {
+        h->redo();
+        EXPECT_TRUE(Ahora() == estados[i]) << "redo to state " << i;
+    }
+    EXPECT_EQ(g->customTexto(), "x*x");
+    EXPECT_TRUE(dialogos.cajas.empty()) << qPrintable(dialogos.cajas.front().mensaje);
+}
+
+TEST_F(Deshacer, ElEvaluadorVuelveASuExpresionVaciaSinCaja)
+{
+    DialogosDePrueba dialogos;
+    auto* e = Suelta("TEvalVYR", "EvalVYR1", {300, 20, 32, 32});
+    form->commandHistory()->clear();
+    Selecciona({e});
+    auto* campo = CampoDelEditorDePropiedades<QLineEdit>();
+    Teclea(campo, e, "_Expresion", "2");
+    ASSERT_EQ(dialogos.cajas.size(), 1u);  // Result = 2.00000000
+    delete campo;  // the developer leaves the field, then undoes
+    EXPECT_EQ(Historia(form->commandHistory()), QStringList({"Change _Expresion"}));
+    form->commandHistory()->undo();
+    EXPECT_TRUE(e->property("_Expresion").toByteArray().isEmpty());
+    form->commandHistory()->redo();
+    EXPECT_EQ(e->property("_Result").toDouble(), 2.0);
+    EXPECT_EQ(dialogos.cajas.size(), 2u);  // the redo evaluates again: its result box
+    form->cursor()->resetWidgetProperty(e, QStringLiteral("_Expresion"));
+    EXPECT_TRUE(e->property("_Expresion").toByteArray().isEmpty());
+    EXPECT_EQ(dialogos.cajas.size(), 2u);
 }
 
 } // namespace

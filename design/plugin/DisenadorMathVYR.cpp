@@ -1,5 +1,6 @@
 #include "DisenadorMathVYR.h"
 
+#include <QUndoStack>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowCursorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
@@ -10,6 +11,29 @@
 namespace {
 // The extension Designer asks for its own task menu of a widget.
 const QString TareasInternas = QStringLiteral("QDesignerInternalTaskMenuExtension");
+} // namespace
+
+void QuitaPasosSobre(QUndoStack* historia, int indice)
+{
+    // An obsolete step is deleted by undo() without being undone.
+    while (historia && historia->index() > indice && historia->index() > 0) {
+        const_cast<QUndoCommand*>(historia->command(historia->index() - 1))->setObsolete(true);
+        historia->undo();
+    }
+}
+
+namespace {
+
+// Whether the components refused `valor`: a text they were given reads back empty.
+bool Rechazado(const QList<QObject*>& componentes, const QByteArray& nombre, const QVariant& valor)
+{
+    if (valor.userType() != QMetaType::QString && valor.userType() != QMetaType::QByteArray) return false;
+    if (valor.toString().trimmed().isEmpty()) return false;
+    for (QObject* c : componentes)
+        if (c->property(nombre.constData()).toString().isEmpty()) return true;
+    return false;
+}
+
 } // namespace
 
 QList<QObject*> AnfitrionDisenador::Seleccion() const
@@ -36,10 +60,14 @@ void AnfitrionDisenador::EscribePropiedad(const QList<QObject*>& componentes, co
         for (QObject* c : componentes) c->setProperty(nombre.constData(), valor);
         return;
     }
+    QUndoStack* historia = FFormulario->commandHistory();
+    const int antes = historia->index();
     FFormulario->beginCommand(QStringLiteral("Change %1").arg(QString::fromLatin1(nombre)));
     for (QObject* c : componentes)
         if (c->isWidgetType()) FFormulario->cursor()->setWidgetProperty(static_cast<QWidget*>(c), QString::fromLatin1(nombre), valor);
     FFormulario->endCommand();
+    const QUndoCommand* paso = historia->index() > antes ? historia->command(historia->index() - 1) : nullptr;
+    if (paso && (paso->childCount() == 0 || Rechazado(componentes, nombre, valor))) QuitaPasosSobre(historia, antes);
 }
 
 TareasMathVYR::TareasMathVYR(QWidget* componente, QObject* parent) : QObject(parent), FComponente(componente)

@@ -10,6 +10,12 @@
 
 class QDesignerFormEditorInterface;
 class QDesignerFormWindowInterface;
+class QUndoStack;
+
+// Takes the steps above `indice` off Designer's undo history without undoing them: steps
+// that changed nothing the history could give back (the keystrokes of a value that is
+// judged only when committed, a refused text, an edit that set nothing).
+void QuitaPasosSobre(QUndoStack* historia, int indice);
 
 // The editors' designer: the form window that holds the component.
 class AnfitrionDisenador : public platform::AnfitrionDiseno {
@@ -20,7 +26,8 @@ public:
     }
     // The selected widgets of the component's class, the component first.
     QList<QObject*> Seleccion() const override;
-    // One undo step that writes the property of every given component.
+    // One undo step that writes the property of every given component; none when the
+    // components refuse the value (a text that reads back empty) or nothing was set.
     void EscribePropiedad(const QList<QObject*>& componentes, const QByteArray& nombre,
                           const QVariant& valor) override;
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QTimer>
+#include <QUndoStack>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerPropertyEditorInterface>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "Dialogos.h"
 #include "DisenadorMathVYR.h"
 #include "Diseno.h"
 #include "EstadoComponente.h"
@@ -24,6 +26,19 @@ QString ComoTexto(const QVariant& valor)
     if (valor.userType() == QMetaType::QByteArray) return QString::fromLatin1(valor.toByteArray());
     return valor.toString();
 }
+
+// While it lives, message boxes are answered without being shown.
+class SinCajas : public platform::ManejadorDialogos {
+public:
+    SinCajas() : FAnterior(&platform::Dialogos()) { platform::PonManejadorDialogos(this); }
+    ~SinCajas() override { platform::PonManejadorDialogos(FAnterior); }
+    SinCajas(const SinCajas&) = delete;
+    SinCajas& operator=(const SinCajas&) = delete;
+    int MessageDlg(const QString&, platform::TMsgDlgType, platform::TMsgDlgButtons) override { return platform::mrOk; }
+
+private:
+    platform::ManejadorDialogos* FAnterior;
+};
 
 bool EsRegistrado(const QMetaObject* clase)
 {
@@ -96,7 +111,14 @@ void HojaMathVYR::setProperty(int index, const QVariant& value)
         const std::unique_ptr<platform::TPropertyEditor> editor = EditorDe(FComponente, propertyName(index), anfitrion);
         if (editor) {
             if (QWidget* campo = CampoEnEdicion()) {
-                // Typed: kept until the developer commits it.
+                // Typed: kept until the developer commits it. Designer records each
+                // keystroke as a step of its history; those steps change nothing and
+                // are taken off when the value is committed.
+                if (FInicioTecleo < 0) {
+                    const auto* form = QDesignerFormWindowInterface::findFormWindow(FComponente);
+                    FInicioTecleo = form && form->commandHistory() ? form->commandHistory()->index() : -1;
+                }
+                if (!FCambiadaAntes.contains(index)) FCambiadaAntes.insert(index, FInterna->isChanged(index));
                 FTecleadas.insert(index, value);
                 if (auto* linea = qobject_cast<QLineEdit*>(campo))
                     connect(linea, &QLineEdit::editingFinished, this, &HojaMathVYR::AlConfirmar, Qt::UniqueConnection);
@@ -119,7 +141,36 @@ void HojaMathVYR::setProperty(int index, const QVariant& value)
             }
         }
     }
+    Escribe(index, value);
+}
+
+bool HojaMathVYR::EsExpresion(int index) const
+{
+    if (!FComponente) return false;
+    AnfitrionDisenador anfitrion(nullptr, FComponente);
+    return dynamic_cast<platform::TStringProperty*>(EditorDe(FComponente, propertyName(index), anfitrion).get());
+}
+
+void HojaMathVYR::Escribe(int index, const QVariant& value)
+{
+    if (value.toString().isEmpty() && EsExpresion(index)) {
+        const SinCajas sinCajas;
+        FInterna->setProperty(index, value);
+        return;
+    }
     FInterna->setProperty(index, value);
+    // A refused text leaves the property empty: the property editor shows what is
+    // stored, not what was written.
+    if (FInterna->property(index) != value && EsExpresion(index))
+        QTimer::singleShot(0, this, [this, index] { Refresca(index); });
+}
+
+bool HojaMathVYR::reset(int index)
+{
+    if (!Ofrecida(index)) return false;
+    if (!EsExpresion(index)) return FInterna->reset(index);
+    Escribe(index, QByteArray());  // the empty expression of a new component
+    return true;
 }
 
 void HojaMathVYR::AlConfirmar()
@@ -131,8 +182,13 @@ void HojaMathVYR::AlConfirmar()
 void HojaMathVYR::ConfirmaTecleadas()
 {
     const QHash<int, QVariant> tecleadas = std::exchange(FTecleadas, {});
+    const QHash<int, bool> cambiadas = std::exchange(FCambiadaAntes, {});
+    const int inicio = std::exchange(FInicioTecleo, -1);
     if (!FComponente) return;
+    auto* form = QDesignerFormWindowInterface::findFormWindow(FComponente);
+    if (form && inicio >= 0) QuitaPasosSobre(form->commandHistory(), inicio);
     for (auto it = tecleadas.begin(); it != tecleadas.end(); ++it) {
+        FInterna->setChanged(it.key(), cambiadas.value(it.key()));
         AnfitrionDisenador anfitrion(QDesignerFormWindowInterface::findFormWindow(FComponente), FComponente);
         const std::unique_ptr<platform::TPropertyEditor> editor = EditorDe(FComponente, propertyName(it.key()), anfitrion);
         if (!editor) continue;

@@ -37,7 +37,7 @@ public:
     QString propertyGroup(int index) const override { return FInterna->propertyGroup(index); }
     void setPropertyGroup(int index, const QString& group) override { FInterna->setPropertyGroup(index, group); }
     bool hasReset(int index) const override { return Ofrecida(index) && FInterna->hasReset(index); }
-    bool reset(int index) override { return Ofrecida(index) && FInterna->reset(index); }
+    bool reset(int index) override;
     bool isVisible(int index) const override { return Ofrecida(index) && FInterna->isVisible(index); }
     void setVisible(int index, bool b) override { FInterna->setVisible(index, b); }
     bool isAttribute(int index) const override { return FInterna->isAttribute(index); }
@@ -57,12 +57,20 @@ private:
     QWidget* CampoEnEdicion() const;
     // Shows the component's value in Designer's property editor again.
     void Refresca(int index);
+    // Writes the value through Designer's own sheet, as Designer would; an empty
+    // expression (cleared, reset, restored by undo) is the empty property of a new
+    // component and shows no box.
+    void Escribe(int index, const QVariant& value);
+    // Whether the property is an expression of the package (edited as a string).
+    bool EsExpresion(int index) const;
 
     QDesignerPropertySheetExtension* FInterna;
     QPointer<QWidget> FComponente;
     QDesignerFormEditorInterface* FCore;
     QSet<QString> FOfrecidas;              // empty: every property of the widget
     QHash<int, QVariant> FTecleadas;       // typed, not yet committed
+    QHash<int, bool> FCambiadaAntes;       // whether each was changed before the typing
+    int FInicioTecleo = -1;                // the history's index before the keystrokes' steps
 };
 
 // Gives each MathVYR component its HojaMathVYR over the sheet that Designer's own
