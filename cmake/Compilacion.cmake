@@ -3,9 +3,13 @@
 # that adds MathVYR with add_subdirectory.
 add_library(mathvyr_compilacion INTERFACE)
 target_compile_features(mathvyr_compilacion INTERFACE cxx_std_20)
-target_compile_options(mathvyr_compilacion INTERFACE -Wall -Wextra $<$<BOOL:${MATHVYR_WERROR}>:-Werror>)
+target_compile_options(mathvyr_compilacion INTERFACE -Wall -Wextra -Wshadow $<$<BOOL:${MATHVYR_WERROR}>:-Werror>)
 # Qt's lower-case keywords are off in our code, as in projects that also use Boost or TBB.
 target_compile_definitions(mathvyr_compilacion INTERFACE QT_NO_KEYWORDS)
+# The library's own sources also go without Qt's implicit conversions between 8-bit
+# strings and QString: they compile under the strictest settings of a project that adds
+# MathVYR with add_subdirectory.
+set(MATHVYR_DEFINICIONES_ESTRICTAS QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
 if(MATHVYR_SANITIZE)
   target_compile_options(mathvyr_compilacion INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

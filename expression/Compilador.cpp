@@ -142,11 +142,11 @@ bool Analiza(const TPosfija& p, const Escaneo<T>& e, int registros, bool (*enLin
 class Marco {
 public:
     // x comes by address (long double, in rsi) or in xmm0 (double); radians follow.
-    Marco(x86::Assembler& a, bool xPorDireccion, bool llamadas, int bytesDelMarco)
-        : a(a), FLlamadas(llamadas), FXPorDireccion(xPorDireccion),
+    Marco(x86::Assembler& ensamblador, bool xPorDireccion, bool llamadas, int bytesDelMarco)
+        : a(ensamblador), FLlamadas(llamadas), FXPorDireccion(xPorDireccion),
           FBytes(llamadas ? (bytesDelMarco + 15) / 16 * 16 + (xPorDireccion ? 0 : 8) : 0),
           numeros(llamadas ? x86::rbx : x86::rdi), direccionX(llamadas ? x86::r12 : x86::rsi),
-          radianes(llamadas ? x86::r13d : (xPorDireccion ? x86::edx : x86::esi)), FFalla(a.newLabel())
+          radianes(llamadas ? x86::r13d : (xPorDireccion ? x86::edx : x86::esi)), FFalla(ensamblador.newLabel())
     {
     }
 
@@ -292,8 +292,8 @@ public:
     static constexpr int Ancho = 16;     // sizeof(long double)
     static bool EnLinea(char l) { return l == 'J' || l == 'K' || l == 'O' || l == 'P'; }
 
-    EmisorX87(x86::Assembler& a, const Escaneo<Numero>& e, int maxima, bool llamadas)
-        : Llamadas(a, true, llamadas, (maxima + 1) * Ancho), FEscaneo(e), FVigia(maxima)
+    EmisorX87(x86::Assembler& ensamblador, const Escaneo<Numero>& e, int maxima, bool llamadas)
+        : Llamadas(ensamblador, true, llamadas, (maxima + 1) * Ancho), FEscaneo(e), FVigia(maxima)
     {
     }
 
@@ -413,8 +413,8 @@ public:
     static constexpr int Ancho = 8;
     static bool EnLinea(char l) { return l == 'J' || l == 'K'; }
 
-    EmisorSse(x86::Assembler& a, const Escaneo<Numero>& e, int maxima, bool llamadas)
-        : Llamadas(a, false, llamadas, (maxima + 2) * Ancho), FEscaneo(e), FVigia(maxima)
+    EmisorSse(x86::Assembler& ensamblador, const Escaneo<Numero>& e, int maxima, bool llamadas)
+        : Llamadas(ensamblador, false, llamadas, (maxima + 2) * Ancho), FEscaneo(e), FVigia(maxima)
     {
     }
 

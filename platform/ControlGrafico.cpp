@@ -210,7 +210,7 @@ void TGraphicControl::BeginDrag()
     Q_EMIT OnStartDrag(this);
     auto* arrastre = new QDrag(this);
     auto* datos = new QMimeData;
-    datos->setData(TipoArrastre, objectName().toUtf8());
+    datos->setData(QLatin1String(TipoArrastre), objectName().toUtf8());
     arrastre->setMimeData(datos);
     arrastre->exec(Qt::MoveAction);
     QObject* destino = arrastre->target();
