@@ -1,27 +1,44 @@
 # Installation in three components:
 #   runtime      the shared library
-#   development  the public headers under include/MathVYR, the CMake package
-#                (find_package(MathVYR) -> MathVYR::mathvyr) and mathvyr.pc for qmake
-#                (PKGCONFIG += mathvyr) and Meson
+#   development  the public headers under include/MathVYR (the same for both Qt
+#                majors), the CMake package and the pkg-config file for qmake and Meson
 #   designer     the Qt Designer plugin (design/plugin)
-# Everything goes under the install prefix, so a user installs without root.
+# Everything goes under the install prefix, so a user installs without root. The Qt 6
+# and the Qt 5 builds install side by side into one prefix, as libraries that ship for
+# both Qt majors do:
+#   Qt 6: libmathvyr.so,     find_package(MathVYR),    pkg-config mathvyr
+#   Qt 5: libmathvyr-qt5.so, find_package(MathVYRQt5), pkg-config mathvyr-qt5
+# Both packages name their target MathVYR::mathvyr.
 include(CMakePackageConfigHelpers)
 
-install(TARGETS mathvyr EXPORT MathVYRTargets
+if(MATHVYR_QT_MAJOR EQUAL 5)
+  set(MATHVYR_PAQUETE MathVYRQt5)
+  set(MATHVYR_PC mathvyr-qt5)
+else()
+  set(MATHVYR_PAQUETE MathVYR)
+  set(MATHVYR_PC mathvyr)
+endif()
+set(MATHVYR_QT Qt${MATHVYR_QT_MAJOR})
+set(MATHVYR_QT_VERSION ${${MATHVYR_QT}_VERSION_MAJOR}.${${MATHVYR_QT}_VERSION_MINOR})
+get_target_property(MATHVYR_BIBLIOTECA mathvyr OUTPUT_NAME)
+if(NOT MATHVYR_BIBLIOTECA)
+  set(MATHVYR_BIBLIOTECA mathvyr)
+endif()
+
+install(TARGETS mathvyr EXPORT ${MATHVYR_PAQUETE}Targets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
-if(MATHVYR_QT_MAJOR EQUAL 5)
-  return()  # the Qt 5 build serves the older Designer only: no development files
-endif()
 
 install(FILES ${MATHVYR_INSTALLED_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/MathVYR COMPONENT development)
-set(_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/MathVYR)
-install(EXPORT MathVYRTargets NAMESPACE MathVYR:: DESTINATION ${_cmake_dir} COMPONENT development)
+set(_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/${MATHVYR_PAQUETE})
+install(EXPORT ${MATHVYR_PAQUETE}Targets NAMESPACE MathVYR:: DESTINATION ${_cmake_dir} COMPONENT development)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/MathVYRConfig.cmake.in
-  ${PROJECT_BINARY_DIR}/MathVYRConfig.cmake INSTALL_DESTINATION ${_cmake_dir})
-write_basic_package_version_file(${PROJECT_BINARY_DIR}/MathVYRConfigVersion.cmake COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/MathVYRConfig.cmake ${PROJECT_BINARY_DIR}/MathVYRConfigVersion.cmake
+  ${PROJECT_BINARY_DIR}/${MATHVYR_PAQUETE}Config.cmake INSTALL_DESTINATION ${_cmake_dir})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/${MATHVYR_PAQUETE}ConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/${MATHVYR_PAQUETE}Config.cmake
+  ${PROJECT_BINARY_DIR}/${MATHVYR_PAQUETE}ConfigVersion.cmake
   DESTINATION ${_cmake_dir} COMPONENT development)
 
 # pkg-config: the prefix is found from the .pc file's own folder, so the file stays
@@ -29,5 +46,5 @@ install(FILES ${PROJECT_BINARY_DIR}/MathVYRConfig.cmake ${PROJECT_BINARY_DIR}/Ma
 set(_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH MATHVYR_PC_PREFIX /${_pc_dir} /)
 string(REGEX REPLACE "/$" "" MATHVYR_PC_PREFIX "${MATHVYR_PC_PREFIX}")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/mathvyr.pc.in ${PROJECT_BINARY_DIR}/mathvyr.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/mathvyr.pc DESTINATION ${_pc_dir} COMPONENT development)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/mathvyr.pc.in ${PROJECT_BINARY_DIR}/${MATHVYR_PC}.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${MATHVYR_PC}.pc DESTINATION ${_pc_dir} COMPONENT development)

@@ -48,7 +48,8 @@ bool TEvalVYR::EnDisposicion() const
 {
     const QWidget* padre = parentWidget();
     if (!padre) return false;
-    return SoloDisposicion(padre) || (padre->layout() && padre->layout()->indexOf(this) >= 0);
+    // Qt 5 asks for a non-const widget, which indexOf only compares.
+    return SoloDisposicion(padre) || (padre->layout() && padre->layout()->indexOf(const_cast<TEvalVYR*>(this)) >= 0);
 }
 
 QPoint TEvalVYR::LugarLibreEn(const QWidget* contenedor) const
