@@ -43,19 +43,17 @@ MATHVYR_EXPORT extern const mathvyr::ConjuntoCaracteres FuncionesUnarias;
 /// in upper or lower case. Precedence, from the tightest: functions and unary minus,
 /// then `^`, then `*` and `/`, then `+` and `-`. Unary minus binds tighter than `^`,
 /// so `-x^2` is `(-x)^2`; `^` is left-associative, so `2^3^2` is 64. An expression
-/// holds at most 51 operands (numbers, `x` and `PI` together) and at most 200
-/// characters.
+/// is at most 100 characters long once the blanks around it are removed, which leaves
+/// room for at most 50 operands (numbers, `x` and `PI` together).
 ///
 /// **What is refused.** An empty text, a character outside the language, an operator
 /// that does not follow an operand, an operand or closing bracket followed by an
 /// opening bracket or an operand, unbalanced brackets, an expression that ends with an
-/// operator, a sign alone, more than 51 operands. A refused expression empties
-/// _Expresion, sets _ErrorSyntax and _Error and raises OnErrorSyntax.
-///
-/// An expression longer than 100 characters (blanks around it not counted) is refused,
-/// and so is a text longer than 200 characters unless all it has beyond the 200th
-/// character is blanks: the property keeps 200 characters, and the rest would have
-/// changed what it says.
+/// operator, a sign alone, an expression longer than 100 characters (judged as a whole,
+/// never on its beginning), and a text longer than 200 characters unless all it has
+/// beyond the 200th character is blanks (the property keeps 200 characters, and the
+/// rest would have changed what it says). A refused expression empties _Expresion,
+/// sets _ErrorSyntax and _Error and raises OnErrorSyntax.
 ///
 /// **Faults.** An invalid operation (a square root or logarithm of a negative number,
 /// `0/0`), a division by zero, a result beyond the range of `long double`, and an x
