@@ -2,14 +2,22 @@
 
 #include <QMetaType>
 
+#include "CustomActual.h"
 #include "Dialogos.h"
 #include "FormatoNumero.h"
 #include "MotorExpresion.h"
 #include "Texto8Bits.h"
 #include "ValorAvisado.h"
 
+std::mutex& mathvyr::CerrojoCustomActual()
+{
+    static std::mutex cerrojo;
+    return cerrojo;
+}
+
 namespace EvalVYR {
-mathvyr::CadLeerCompartida<TCadLeer> CustomActual;
+TCadLeer CustomActual;
+TCadLeer LeeCustomActual() { return mathvyr::LeeCustomActual(CustomActual); }
 const mathvyr::ConjuntoCaracteres FuncionesUnarias = mathvyr::LetrasDeFuncion;
 } // namespace EvalVYR
 
@@ -51,7 +59,7 @@ TEvalVYR::TEvalVYR(QObject* owner) : platform::TComponent(owner), FDatos(std::ma
     static const bool registrado =
         (qRegisterMetaType<long double>("long double"), qRegisterMetaType<long double>("long double&"), true);
     Q_UNUSED(registrado);
-    EvalVYR::CustomActual.clear();
+    mathvyr::EscribeCustomActual(EvalVYR::CustomActual, EvalVYR::TCadLeer());
 }
 
 TEvalVYR::~TEvalVYR() = default;
@@ -59,7 +67,7 @@ TEvalVYR::~TEvalVYR() = default;
 void TEvalVYR::NuevaExpresion(const EvalVYR::TCadLeer& value)
 {
     Datos& d = *FDatos;
-    const EvalVYR::TCadLeer copia = value;
+    const EvalVYR::TCadLeer copia = value;  // the value may be CustomActual itself
     d.F_ErrorSyntax = false;
     if (d.FMotor.Acepta(copia) != Motor::Correcta) {
         d.FMotor.PonError(true);
@@ -71,7 +79,7 @@ void TEvalVYR::NuevaExpresion(const EvalVYR::TCadLeer& value)
         AvisaCambios();
         return;
     }
-    EvalVYR::CustomActual = copia;
+    mathvyr::EscribeCustomActual(EvalVYR::CustomActual, copia);
     NuevaX(d.Fx_value);
 }
 

@@ -19,9 +19,14 @@ namespace EvalVYR {
 using TCadLeer = mathvyr::CadLeerDe<long double>;
 
 /// The last expression accepted by any TEvalVYR of the process. Every new TEvalVYR
-/// empties it; the designer's expression editor opens with it. Evaluators in several
-/// threads may write it at once: it is locked on every access.
-MATHVYR_EXPORT extern mathvyr::CadLeerCompartida<TCadLeer> CustomActual;
+/// empties it; the designer's expression editor opens with it. The evaluators write it
+/// under a lock, so that evaluators in several threads may accept expressions at once;
+/// read it with LeeCustomActual() while they may.
+MATHVYR_EXPORT extern TCadLeer CustomActual;
+
+/// A copy of CustomActual, read under the lock that every evaluator takes to write it:
+/// the way to read it while components in other threads accept expressions.
+MATHVYR_EXPORT TCadLeer LeeCustomActual();
 
 /// The letters 'B' to 'S' that stand for the eighteen named functions in an encoded
 /// expression.
@@ -74,8 +79,9 @@ MATHVYR_EXPORT extern const mathvyr::ConjuntoCaracteres FuncionesUnarias;
 ///
 /// **Threads.** An evaluator is reentrant: each one may live in its own thread and be
 /// used there while others are used in other threads; one evaluator must not be used
-/// from two threads at once. EvalVYR::CustomActual, which all evaluators share, is
-/// locked. Message boxes are shown only while a form is designed, in the GUI thread.
+/// from two threads at once. Evaluators write EvalVYR::CustomActual, which they all
+/// share, under a lock (read it with EvalVYR::LeeCustomActual()). Message boxes are
+/// shown only while a form is designed, in the GUI thread.
 ///
 /// The owner given to the constructor frees the evaluator (Qt's parent ownership):
 /// create it with `new` when it has an owner, or on the stack without one.

@@ -2,13 +2,15 @@
 
 #include "Graficas.h"
 
+#include "CustomActual.h"
 #include "Dialogos.h"
 #include "GraficasDatos.h"
 #include "Texto8Bits.h"
 
 namespace Graficas {
 
-mathvyr::CadLeerCompartida<TCadLeer> CustomActual;
+TCadLeer CustomActual;
+TCadLeer LeeCustomActual() { return mathvyr::LeeCustomActual(CustomActual); }
 const mathvyr::ConjuntoCaracteres FuncionesUnarias = mathvyr::LetrasDeFuncion;
 
 void About()
@@ -41,7 +43,7 @@ TGraphVYR::TGraphVYR(QWidget* parent) : platform::TGraphicControl(parent), FDato
                                      qRegisterMetaType<TGraficarCon>("TGraphVYR::TGraficarCon"), true);
     Q_UNUSED(registradas);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    Graficas::CustomActual.clear();
+    mathvyr::EscribeCustomActual(Graficas::CustomActual, Graficas::TCadLeer());
     if (parentWidget()) SetParent(parentWidget());
 }
 

@@ -21,8 +21,13 @@ namespace Graficas {
 using TCadLeer = mathvyr::CadLeerDe<double>;
 
 /// The last Custom text accepted by any TGraphVYR of the process. Every new TGraphVYR
-/// empties it; the designer's Custom editor opens with it. It is locked on every access.
-MATHVYR_EXPORT extern mathvyr::CadLeerCompartida<TCadLeer> CustomActual;
+/// empties it; the designer's Custom editor opens with it. The graphs write it under a
+/// lock; read it with LeeCustomActual() while another thread may write it.
+MATHVYR_EXPORT extern TCadLeer CustomActual;
+
+/// A copy of CustomActual, read under the lock that every graph takes to write it:
+/// the way to read it while components in other threads accept expressions.
+MATHVYR_EXPORT TCadLeer LeeCustomActual();
 
 /// The letters 'B' to 'S' that stand for the eighteen named functions in an encoded
 /// expression.
@@ -75,8 +80,8 @@ MATHVYR_EXPORT void About();
 /// done, never for a write of the value already held; the arguments can be queued.
 ///
 /// **Threads.** A graph is a widget: it lives in the GUI thread. Large plots sample on
-/// threads of their own and join them before the plot returns. Graficas::CustomActual
-/// is locked.
+/// threads of their own and join them before the plot returns. Graphs write
+/// Graficas::CustomActual under a lock (read it with Graficas::LeeCustomActual()).
 class MATHVYR_EXPORT TGraphVYR : public platform::TGraphicControl {
     Q_OBJECT
 public:

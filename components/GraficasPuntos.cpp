@@ -1,6 +1,7 @@
 // TGraphVYR: binding of the plotted function, acceptance of a custom expression and
 // the evaluation of one point.
 
+#include "CustomActual.h"
 #include "Dialogos.h"
 #include "Graficas.h"
 #include "GraficasDatos.h"
@@ -25,14 +26,14 @@ void TGraphVYR::NuevaFuncion(TfuncionesVarias value)
 
 void TGraphVYR::NuevaExpresion(const Graficas::TCadLeer& value)
 {
-    const Graficas::TCadLeer copia = value;
+    const Graficas::TCadLeer copia = value;  // the value may be CustomActual itself
     if (FDatos->FMotor.Acepta(copia) != mathvyr::MotorExpresion<double>::Correcta) {
         if (Disenando())
             platform::MessageDlg(QStringLiteral("Error in expresion"), platform::TMsgDlgType::mtError, platform::mbOK);
         else
             Q_EMIT OnError(this);
     } else {
-        Graficas::CustomActual = copia;
+        mathvyr::EscribeCustomActual(Graficas::CustomActual, copia);
     }
     if (FDatos->F_Function == _Custom) MuestraGrafica();
     AvisaCambios();

@@ -37,7 +37,7 @@ void TEditaEscalaProperty::Edit()
 
 void TEditaFunctionCustom::Edit()
 {
-    DialogoExpresion(*this, QStringLiteral("Enter custom expresion"), platform::DeCadLeer(CustomActual));
+    DialogoExpresion(*this, QStringLiteral("Enter custom expresion"), platform::DeCadLeer(LeeCustomActual()));
 }
 
 void Register()
@@ -54,7 +54,7 @@ namespace EvalVYR {
 
 void TEditaExpresion::Edit()
 {
-    DialogoExpresion(*this, QStringLiteral("Enter expresion"), platform::DeCadLeer(CustomActual));
+    DialogoExpresion(*this, QStringLiteral("Enter expresion"), platform::DeCadLeer(LeeCustomActual()));
 }
 
 void Register()

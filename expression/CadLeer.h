@@ -2,8 +2,8 @@
 /// @file CadLeer.h
 /// The text type of the published expression properties.
 
+#include <algorithm>
 #include <cstddef>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -11,8 +11,9 @@ namespace mathvyr {
 
 /// An 8-bit text of at most 200 characters. A longer value is cut to its first 200
 /// characters when it is assigned, so the property can never hold more. A cut that
-/// drops anything but blanks and control characters changes what the text says: the
-/// text remembers it (Mutilado()), and the engine refuses such a text as a whole.
+/// would drop anything but blanks and control characters would change what the text
+/// says: such a value is kept whole instead, and reads as too long (Mutilado()); no
+/// component accepts it, so no property ever holds it.
 ///
 /// Each component unit has its own text type with this definition: the tag makes
 /// CadLeerDe<long double> (the evaluator's) and CadLeerDe<double> (the graph's)
@@ -20,27 +21,27 @@ namespace mathvyr {
 template <typename Etiqueta>
 class CadLeerDe {
 public:
-    /// The most characters the text holds.
+    /// The most characters a property holds.
     static constexpr std::size_t Capacidad = 200;
 
     /// The empty text.
     CadLeerDe() = default;
-    /// The first 200 characters of `texto`.
+    /// `texto`, cut to 200 characters (see the class).
     CadLeerDe(std::string_view texto) { asigna(texto); }
-    /// The first 200 characters of `texto`.
+    /// `texto`, cut to 200 characters (see the class).
     CadLeerDe(const char* texto) : CadLeerDe(std::string_view(texto)) {}
-    /// The first 200 characters of `texto`.
+    /// `texto`, cut to 200 characters (see the class).
     CadLeerDe(const std::string& texto) : CadLeerDe(std::string_view(texto)) {}
 
-    /// Assigns the first 200 characters of `texto`.
+    /// Assigns `texto`, cut to 200 characters (see the class).
     CadLeerDe& operator=(std::string_view texto)
     {
         asigna(texto);
         return *this;
     }
-    /// Assigns the first 200 characters of `texto`.
+    /// Assigns `texto`, cut to 200 characters (see the class).
     CadLeerDe& operator=(const char* texto) { return *this = std::string_view(texto); }
-    /// Assigns the first 200 characters of `texto`.
+    /// Assigns `texto`, cut to 200 characters (see the class).
     CadLeerDe& operator=(const std::string& texto) { return *this = std::string_view(texto); }
 
     /// The text.
@@ -50,15 +51,11 @@ public:
     /// True when it holds no character.
     bool empty() const { return FTexto.empty(); }
     /// Empties it.
-    void clear()
-    {
-        FTexto.clear();
-        FMutilado = false;
-    }
-    /// True when the value assigned was longer than 200 characters and the cut dropped
-    /// a character other than a blank or a control character: the text kept is not the
-    /// text given (196 blanks and `x+100` would read `x+10`).
-    bool Mutilado() const { return FMutilado; }
+    void clear() { FTexto.clear(); }
+    /// True when the value assigned is longer than 200 characters and cutting it would
+    /// drop a character other than a blank or a control character: cut, it would say
+    /// something else (196 blanks and `x+100` would read `x+10`).
+    bool Mutilado() const { return FTexto.size() > Capacidad; }
 
     /// Equal texts.
     friend bool operator==(const CadLeerDe& a, const CadLeerDe& b) { return a.FTexto == b.FTexto; }
@@ -68,57 +65,13 @@ public:
 private:
     void asigna(std::string_view texto)
     {
-        FTexto.assign(texto.substr(0, Capacidad));
-        FMutilado = false;
+        std::size_t corte = std::min(texto.size(), Capacidad);
         for (std::size_t i = Capacidad; i < texto.size(); ++i)
-            if (static_cast<unsigned char>(texto[i]) > ' ') FMutilado = true;
+            if (static_cast<unsigned char>(texto[i]) > ' ') corte = texto.size();
+        FTexto.assign(texto.substr(0, corte));
     }
 
     std::string FTexto;
-    bool FMutilado = false;
-};
-
-/// A text that every component of a unit shares (a unit's CustomActual), safe to write
-/// and read from any thread: each operation takes a lock, and reading gives a copy.
-template <typename CadLeer>
-class CadLeerCompartida {
-public:
-    /// The empty text.
-    CadLeerCompartida() = default;
-    CadLeerCompartida(const CadLeerCompartida&) = delete;
-    CadLeerCompartida& operator=(const CadLeerCompartida&) = delete;
-
-    /// Replaces the text.
-    CadLeerCompartida& operator=(const CadLeer& texto)
-    {
-        const std::lock_guard<std::mutex> cerrojo(FCerrojo);
-        FTexto = texto;
-        return *this;
-    }
-    /// Empties the text.
-    void clear()
-    {
-        const std::lock_guard<std::mutex> cerrojo(FCerrojo);
-        FTexto.clear();
-    }
-    /// A copy of the text.
-    CadLeer Lee() const
-    {
-        const std::lock_guard<std::mutex> cerrojo(FCerrojo);
-        return FTexto;
-    }
-    /// A copy of the text.
-    operator CadLeer() const { return Lee(); }
-    /// The characters of the text.
-    std::string str() const { return Lee().str(); }
-    /// Its length in characters.
-    std::size_t size() const { return Lee().size(); }
-    /// True when it holds no character.
-    bool empty() const { return Lee().empty(); }
-
-private:
-    mutable std::mutex FCerrojo;
-    CadLeer FTexto;
 };
 
 } // namespace mathvyr

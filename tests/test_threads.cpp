@@ -42,7 +42,7 @@ TEST(Hilos, DosEvaluadoresEnDosHilosNoSeEstorban)
     listos.store(true);
     std::size_t leidos = 0;
     for (int i = 0; i < 20000; ++i) {
-        const EvalVYR::TCadLeer texto = EvalVYR::CustomActual;
+        const EvalVYR::TCadLeer texto = EvalVYR::LeeCustomActual();
         leidos += texto.size();
         // Whatever it holds is one whole expression one of the threads accepted.
         const std::string s = texto.str();
