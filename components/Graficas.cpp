@@ -195,4 +195,4 @@ void TGraphVYR::setPoints(const QColor& value) { PonPoints(platform::DeQColor(va
 void TGraphVYR::setPrecision(Tprecision value) { PonPrecision(value); }
 void TGraphVYR::setDrawWith(TGraficarCon value) { PonGraficarCon(value); }
 
-void PonHilosDeTrazado(TGraphVYR& grafica, int hilos) { grafica.FDatos->FHilos = hilos < 0 ? 0 : hilos; }
+void platform::interno::PonHilosDeTrazado(TGraphVYR& grafica, int hilos) { grafica.FDatos->FHilos = hilos < 0 ? 0 : hilos; }

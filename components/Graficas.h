@@ -38,6 +38,16 @@ MATHVYR_EXPORT void About();
 
 } // namespace Graficas
 
+class TGraphVYR;
+
+namespace platform {
+inline namespace interno {
+// How many threads the plots of a graph use (0: every core when it pays; 1: one core);
+// for MathVYR's own tests and benchmarks.
+MATHVYR_EXPORT void PonHilosDeTrazado(TGraphVYR& grafica, int hilos);
+} // namespace interno
+} // namespace platform
+
 /// A windowless control that plots y = f(x) over its whole area.
 ///
 /// The origin lies at the centre of the control, x grows to the right and y upwards,
@@ -365,9 +375,7 @@ private:
     template <typename T>
     void GuardaYMuestra(T& campo, T valor);
 
-    // How many threads the plots of a graph use (0: every core when it pays; 1: one
-    // core); for MathVYR's own tests and benchmarks.
-    friend MATHVYR_EXPORT void PonHilosDeTrazado(TGraphVYR& grafica, int hilos);
+    friend void platform::interno::PonHilosDeTrazado(TGraphVYR& grafica, int hilos);
 
     struct Datos;
     std::unique_ptr<Datos> FDatos;

@@ -42,5 +42,5 @@ struct TGraphVYR::Datos {
     } FAvisados{*this};
 };
 
-// For tests and benchmarks: the threads the plots of `grafica` use.
-MATHVYR_EXPORT void PonHilosDeTrazado(TGraphVYR& grafica, int hilos);
+// For tests and benchmarks: platform::PonHilosDeTrazado (declared with the graph) sets
+// the threads the plots of a graph use.

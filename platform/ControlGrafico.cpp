@@ -92,7 +92,7 @@ double TGraphicControl::RazonDePixel() const
     return FDatos->FRazonForzada > 0 ? FDatos->FRazonForzada : devicePixelRatioF();
 }
 
-void PonRazonDePixel(TGraphicControl& control, double razon) { control.FDatos->FRazonForzada = razon; }
+void interno::PonRazonDePixel(TGraphicControl& control, double razon) { control.FDatos->FRazonForzada = razon; }
 
 void TGraphicControl::SetParent(QWidget*) {}
 

@@ -22,8 +22,15 @@
 
 namespace platform {
 
+class TGraphicControl;
+
+/// MathVYR's internals: exported for its design-time library and its tests, declared
+/// in headers that are not installed. Not part of the API.
+inline namespace interno {
 class TBitmap;
 class TCanvas;
+MATHVYR_EXPORT void PonRazonDePixel(TGraphicControl& control, double razon);
+} // namespace interno
 
 /// The keys and mouse buttons held during a mouse event.
 enum TShiftStateFlag {
@@ -130,7 +137,7 @@ protected:
 
 private:
     void AjustaLienzo();
-    friend MATHVYR_EXPORT void PonRazonDePixel(TGraphicControl& control, double razon);
+    friend void interno::PonRazonDePixel(TGraphicControl& control, double razon);
 
     struct Datos;
     std::unique_ptr<Datos> FDatos;

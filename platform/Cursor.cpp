@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 namespace platform {
+inline namespace interno {
 
 namespace {
 ManejadorCursor manejadorQt;
@@ -38,4 +39,5 @@ TScreen& Screen()
     return pantalla;
 }
 
+} // namespace interno
 } // namespace platform

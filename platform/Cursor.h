@@ -5,7 +5,11 @@
 
 #include "ExportaPlataforma.h"
 
+// Not API: declared in namespace platform::interno (inline, so MathVYR's own code
+// writes platform::X), exported only for MathVYR's design-time library and tests, and
+// not installed.
 namespace platform {
+inline namespace interno {
 
 enum TCursor : int { crDefault = 0, crHourGlass = -11 };
 
@@ -39,4 +43,5 @@ public:
     CursorOcupado& operator=(const CursorOcupado&) = delete;
 };
 
+} // namespace interno
 } // namespace platform

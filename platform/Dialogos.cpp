@@ -8,6 +8,7 @@
 #include <cstdio>
 
 namespace platform {
+inline namespace interno {
 
 namespace {
 
@@ -93,4 +94,5 @@ int MessageDlg(const QString& mensaje, TMsgDlgType tipo, TMsgDlgButtons botones,
     return Dialogos().MessageDlg(mensaje, tipo, botones);
 }
 
+} // namespace interno
 } // namespace platform

@@ -8,7 +8,11 @@
 
 #include "ExportaPlataforma.h"
 
+// Not API: declared in namespace platform::interno (inline, so MathVYR's own code
+// writes platform::X), exported only for MathVYR's design-time library and tests, and
+// not installed.
 namespace platform {
+inline namespace interno {
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
@@ -37,4 +41,5 @@ MATHVYR_PLATFORM_EXPORT ManejadorDialogos& Dialogos();
 // MessageDlg(text, kind, buttons, help context) through the hook.
 MATHVYR_PLATFORM_EXPORT int MessageDlg(const QString& mensaje, TMsgDlgType tipo, TMsgDlgButtons botones, int contextoAyuda = 0);
 
+} // namespace interno
 } // namespace platform

@@ -19,11 +19,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include <MathVYR/mathvyr_export.h>
+
+#include "ControlGrafico.h"
 
 namespace platform {
-
-class TGraphicControl;
 
 struct EscalaDispositivo {
     double razon = 1;
@@ -36,8 +35,8 @@ struct EscalaDispositivo {
     int Trazo() const { return std::max(1, static_cast<int>(razon + 0.5)); }
 };
 
-// For tests and benchmarks: draws `control` at ratio `razon` whatever its screen says
-// (0: the screen's ratio again).
-MATHVYR_EXPORT void PonRazonDePixel(TGraphicControl& control, double razon);
+// For tests and benchmarks, platform::PonRazonDePixel(control, razon) (declared with
+// the control) draws `control` at ratio `razon` whatever its screen says (0: the
+// screen's ratio again).
 
 } // namespace platform

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-bool PonEstadoComponente(QObject* componente, bool disenando, bool cargando)
+bool interno::PonEstadoComponente(QObject* componente, bool disenando, bool cargando)
 {
     auto* estado = dynamic_cast<EstadoComponente*>(componente);
     if (!estado) return false;

@@ -44,9 +44,13 @@ private:
     TComponentState FEstado;
 };
 
-/// Sets the designer state of any component (a QObject that carries a component
-/// state); false when `componente` carries none. Hosts in other modules use it, as it
-/// needs no knowledge of the component's class.
+/// MathVYR's internals: exported for its design-time library and its tests. Not part of
+/// the API.
+inline namespace interno {
+// Sets the designer state of any component (a QObject that carries a component
+// state); false when `componente` carries none. The Designer plugin uses it, as it
+// needs no knowledge of the component's class.
 MATHVYR_EXPORT bool PonEstadoComponente(QObject* componente, bool disenando, bool cargando);
+} // namespace interno
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace platform {
+inline namespace interno {
 
 QString FormatoFijo(long double x, int decimales)
 {
@@ -75,4 +76,5 @@ bool TextoANumero(const QString& texto, QChar separador, long double& valor)
     return true;
 }
 
+} // namespace interno
 } // namespace platform

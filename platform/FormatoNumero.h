@@ -5,7 +5,11 @@
 
 #include "ExportaPlataforma.h"
 
+// Not API: declared in namespace platform::interno (inline, so MathVYR's own code
+// writes platform::X), exported only for MathVYR's design-time library and tests, and
+// not installed.
 namespace platform {
+inline namespace interno {
 
 // x in fixed-point notation with exactly `decimales` decimals ("2.00000000",
 // "-0.50000000"). Magnitudes of 1e18 and beyond, where fixed notation would print
@@ -25,4 +29,5 @@ MATHVYR_PLATFORM_EXPORT QString FormatoGeneral(long double x, int digitos, QChar
 // empty text, letters, infinities and NaNs included.
 MATHVYR_PLATFORM_EXPORT bool TextoANumero(const QString& texto, QChar separador, long double& valor);
 
+} // namespace interno
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <cstring>
 
 namespace platform {
+inline namespace interno {
 
 void TBitmap::SetSize(int ancho, int alto)
 {
@@ -113,4 +114,5 @@ void TCanvas::Draw(int x, int y, const TBitmap& origen)
     }
 }
 
+} // namespace interno
 } // namespace platform

@@ -12,7 +12,11 @@
 #include "Color.h"
 #include "ExportaPlataforma.h"
 
+// Not API: declared in namespace platform::interno (inline, so MathVYR's own code
+// writes platform::X), exported only for MathVYR's design-time library and tests, and
+// not installed.
 namespace platform {
+inline namespace interno {
 
 class TBitmap;
 
@@ -90,4 +94,5 @@ inline int TCanvas::FAncho() const { return FBitmap.FAncho; }
 inline int TCanvas::FAlto() const { return FBitmap.FAlto; }
 inline std::uint32_t* TCanvas::FPixeles() { return FBitmap.FPixeles.data(); }
 
+} // namespace interno
 } // namespace platform
