@@ -25,10 +25,18 @@ namespace {
 using namespace asmjit;
 
 // One runtime for the process. It is never destroyed, so that programs held by static
-// objects can still give their code back while the process ends.
+// objects can still give their code back while the process ends. Its memory is mapped
+// twice, once writable and once executable, so that no page is ever both: the code is
+// written through one view and run through the other, and a system that forbids
+// writable executable memory still runs it. Where even that is refused, adding code
+// fails and the interpreter evaluates everything.
 JitRuntime& Entorno()
 {
-    static JitRuntime* const entorno = new JitRuntime();
+    static JitRuntime* const entorno = [] {
+        JitAllocator::CreateParams parametros{};
+        parametros.options = JitAllocatorOptions::kUseDualMapping;
+        return new JitRuntime(&parametros);
+    }();
     return *entorno;
 }
 
