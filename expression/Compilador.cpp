@@ -13,10 +13,12 @@
 
 #include "Aritmetica.h"
 
-// The assembler's copy in this build writes its diagnostics through this pointer
-// (see expression/CMakeLists.txt).
+#if MATHVYR_ASMJIT_COPIA
+// The copy of a static assembler in this build writes its diagnostics through this
+// pointer (see expression/CMakeLists.txt).
 extern "C" __attribute__((visibility("hidden"))) std::FILE* mathvyr_asmjit_stderr;
 std::FILE* mathvyr_asmjit_stderr = stderr;
+#endif
 
 namespace mathvyr {
 

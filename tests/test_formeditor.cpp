@@ -707,6 +707,31 @@ TEST_F(Disposiciones, RomperYVolverADisponerDejaFueraAlEvaluador)
     Selecciona({form->mainContainer()});
     Dispone(A::GridLayoutAction);
     CompruebaFuera(g, e, {300, 20});
+
+    // Breaking each kind of layout of the form and undoing the break gives the layout
+    // back, the evaluator still out of it; so does changing a layout into another.
+    for (const A::Action accion : {A::GridLayoutAction, A::FormLayoutAction, A::HorizontalLayoutAction}) {
+        Selecciona({form->mainContainer()});
+        Dispone(A::BreakLayoutAction);
+        Selecciona({form->mainContainer()});
+        Dispone(accion);
+        Selecciona({form->mainContainer()});
+        Dispone(A::BreakLayoutAction);
+        form->commandHistory()->undo();
+        QApplication::processEvents();
+        CompruebaFuera(g, e, {300, 20});
+        form->commandHistory()->redo();
+        QApplication::processEvents();
+        EXPECT_FALSE(EnDisposicion(g));
+        form->commandHistory()->undo();
+        QApplication::processEvents();
+    }
+    Selecciona({form->mainContainer()});
+    Dispone(A::VerticalLayoutAction);  // horizontal into vertical
+    CompruebaFuera(g, e, {300, 20});
+    form->commandHistory()->undo();
+    QApplication::processEvents();
+    CompruebaFuera(g, e, {300, 20});
 }
 
 // A form saved with the evaluator inside a layout (as earlier versions of the package
