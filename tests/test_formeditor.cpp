@@ -923,6 +923,30 @@ TEST_F(Deshacer, DeshacerYRehacerDevuelvenCadaEstado)
     EXPECT_TRUE(dialogos.cajas.empty()) << qPrintable(dialogos.cajas.front().mensaje);
 }
 
+// Designer's text dialog (the "..." button of a text property) writes its text itself,
+// twice in a row: a refused text shows one box and leaves no step; an accepted one is
+// one step.
+TEST_F(Deshacer, ElDialogoDeTextoDeDesignerEsComoTeclear)
+{
+    DialogosDePrueba dialogos;
+    QUndoStack* h = form->commandHistory();
+    form->cursor()->setWidgetProperty(g, QStringLiteral("_Function"), QVariant::fromValue(TGraphVYR::_Custom));
+    const QStringList antes = Historia(h);
+    for (int i = 0; i < 2; ++i) form->cursor()->setWidgetProperty(g, QStringLiteral("Custom"), QByteArray("sin(x)+"));
+    QApplication::processEvents();
+    EXPECT_EQ(dialogos.cajas.size(), 1u);
+    EXPECT_TRUE(g->Custom().empty());
+    EXPECT_EQ(Historia(h), antes);
+    for (int i = 0; i < 2; ++i) form->cursor()->setWidgetProperty(g, QStringLiteral("Custom"), QByteArray("x*x"));
+    QApplication::processEvents();
+    EXPECT_EQ(dialogos.cajas.size(), 1u);
+    EXPECT_EQ(g->customTexto(), "x*x");
+    EXPECT_EQ(h->index(), antes.size() + 1);
+    h->undo();
+    EXPECT_TRUE(g->Custom().empty());
+    EXPECT_EQ(dialogos.cajas.size(), 1u);
+}
+
 TEST_F(Deshacer, ElEvaluadorVuelveASuExpresionVaciaSinCaja)
 {
     DialogosDePrueba dialogos;

@@ -140,8 +140,29 @@ void HojaMathVYR::setProperty(int index, const QVariant& value)
                 return;
             }
         }
+        if (editor && EsExpresion(index)) return EscribeDesdeDesigner(index, value);
     }
     Escribe(index, value);
+}
+
+void HojaMathVYR::EscribeDesdeDesigner(int index, const QVariant& value)
+{
+    // Designer's text dialog (the "..." button) writes its text twice in a row: the
+    // same refused text again is not judged again.
+    if (FRechazada && FRechazada->first == index && FRechazada->second == value) return;
+    auto* form = QDesignerFormWindowInterface::findFormWindow(FComponente);
+    const QPointer<QUndoStack> historia = form ? form->commandHistory() : nullptr;
+    const int antes = historia ? historia->index() : -1;
+    Escribe(index, value);
+    const bool rechazada = FInterna->property(index).toString().isEmpty() && !value.toString().trimmed().isEmpty();
+    if (!rechazada) return;
+    FRechazada = std::make_pair(index, value);
+    // Once Designer has recorded its step for the refused text, the step goes: it
+    // changed nothing that undo could give back.
+    QTimer::singleShot(0, this, [this, historia, antes] {
+        FRechazada.reset();
+        if (historia && antes >= 0 && historia->index() == antes + 1) QuitaPasosSobre(historia, antes);
+    });
 }
 
 bool HojaMathVYR::EsExpresion(int index) const

@@ -16,6 +16,9 @@
 //   that a saved form always compiles.
 
 #include <QHash>
+#include <QVariant>
+#include <optional>
+#include <utility>
 #include <QPointer>
 #include <QSet>
 #include <QtDesigner/QDesignerPropertySheetExtension>
@@ -63,6 +66,9 @@ private:
     void Escribe(int index, const QVariant& value);
     // Whether the property is an expression of the package (edited as a string).
     bool EsExpresion(int index) const;
+    // An expression written by Designer itself (its text dialog, undo, redo): judged
+    // once, and a refused one leaves no step in the history.
+    void EscribeDesdeDesigner(int index, const QVariant& value);
 
     QDesignerPropertySheetExtension* FInterna;
     QPointer<QWidget> FComponente;
@@ -71,6 +77,7 @@ private:
     QHash<int, QVariant> FTecleadas;       // typed, not yet committed
     QHash<int, bool> FCambiadaAntes;       // whether each was changed before the typing
     int FInicioTecleo = -1;                // the history's index before the keystrokes' steps
+    std::optional<std::pair<int, QVariant>> FRechazada;  // the text just refused
 };
 
 // Gives each MathVYR component its HojaMathVYR over the sheet that Designer's own
