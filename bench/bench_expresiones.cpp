@@ -96,8 +96,10 @@ void Motor(benchmark::State& state, const Expresion& e)
     if (motor.Error()) state.SkipWithError("evaluation failed");
 }
 
-// The evaluator component's public path: TEvalVYR::Evalua, in long double.
-void Evaluador(benchmark::State& state, const Expresion& e)
+// Times `paso` over the abscissas on an evaluator holding the expression, through the
+// evaluator component's public paths.
+template <typename Paso>
+void ConEvaluador(benchmark::State& state, const Expresion& e, Paso paso)
 {
     TEvalVYR evaluador;
     evaluador.NuevaExpresion(e.nombre);
@@ -105,20 +107,20 @@ void Evaluador(benchmark::State& state, const Expresion& e)
         state.SkipWithError("refused");
         return;
     }
-    Recorre<long double>(state, [&](long double x) { return evaluador.Evalua(x); });
+    Recorre<long double>(state, [&](long double x) { return paso(evaluador, x); });
+}
+
+// TEvalVYR::Evalua, in long double.
+void Evaluador(benchmark::State& state, const Expresion& e)
+{
+    ConEvaluador(state, e, [](TEvalVYR& evaluador, long double x) { return evaluador.Evalua(x); });
 }
 
 // The evaluator's property path: x written through NuevaX (which evaluates, raises the
 // result signal and the change signals of x and the result) and the result read back.
 void EvaluadorNuevaX(benchmark::State& state, const Expresion& e)
 {
-    TEvalVYR evaluador;
-    evaluador.NuevaExpresion(e.nombre);
-    if (evaluador._ErrorSyntax()) {
-        state.SkipWithError("refused");
-        return;
-    }
-    Recorre<long double>(state, [&](long double x) {
+    ConEvaluador(state, e, [](TEvalVYR& evaluador, long double x) {
         evaluador.NuevaX(x);
         return evaluador._Result();
     });
