@@ -8,6 +8,8 @@
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QSpinBox>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QDir>
 #include <QTemporaryFile>
 #include <QSplitter>
@@ -813,6 +815,14 @@ struct Estado {
 
 class Deshacer : public EditorDeFormularios {
 protected:
+    // The text Designer's property editor shows for the property `nombre`.
+    QString TextoEnElEditorDePropiedades(const QString& nombre) const
+    {
+        for (auto* arbol : core->propertyEditor()->findChildren<QTreeWidget*>())
+            for (QTreeWidgetItemIterator it(arbol); *it; ++it)
+                if ((*it)->text(0) == nombre) return (*it)->text(1);
+        return QStringLiteral("<no such row>");
+    }
     Deshacer()
     {
         g = qobject_cast<TGraphVYR*>(Suelta("TGraphVYR", "GraphVYR1", {10, 10, 120, 100}));
@@ -932,11 +942,13 @@ TEST_F(Deshacer, ElDialogoDeTextoDeDesignerEsComoTeclear)
     QUndoStack* h = form->commandHistory();
     form->cursor()->setWidgetProperty(g, QStringLiteral("_Function"), QVariant::fromValue(TGraphVYR::_Custom));
     const QStringList antes = Historia(h);
+    core->propertyEditor()->setObject(g);
     for (int i = 0; i < 2; ++i) form->cursor()->setWidgetProperty(g, QStringLiteral("Custom"), QByteArray("sin(x)+"));
     QApplication::processEvents();
     EXPECT_EQ(dialogos.cajas.size(), 1u);
     EXPECT_TRUE(g->Custom().empty());
     EXPECT_EQ(Historia(h), antes);
+    EXPECT_EQ(TextoEnElEditorDePropiedades(QStringLiteral("Custom")), QString());  // what is stored
     for (int i = 0; i < 2; ++i) form->cursor()->setWidgetProperty(g, QStringLiteral("Custom"), QByteArray("x*x"));
     QApplication::processEvents();
     EXPECT_EQ(dialogos.cajas.size(), 1u);

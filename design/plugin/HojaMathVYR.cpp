@@ -162,6 +162,10 @@ void HojaMathVYR::EscribeDesdeDesigner(int index, const QVariant& value)
     QTimer::singleShot(0, this, [this, historia, antes] {
         FRechazada.reset();
         if (historia && antes >= 0 && historia->index() == antes + 1) QuitaPasosSobre(historia, antes);
+        // The property editor reloads the component, closing the field that still
+        // shows the refused text: it shows what is stored.
+        QDesignerPropertyEditorInterface* propiedades = FCore ? FCore->propertyEditor() : nullptr;
+        if (propiedades && FComponente && propiedades->object() == FComponente) propiedades->setObject(FComponente);
     });
 }
 
