@@ -954,9 +954,21 @@ TEST_F(Deshacer, ElDialogoDeTextoDeDesignerEsComoTeclear)
     EXPECT_EQ(dialogos.cajas.size(), 1u);
     EXPECT_EQ(g->customTexto(), "x*x");
     EXPECT_EQ(h->index(), antes.size() + 1);
+
+    // A refused text typed next: Designer merges its keystrokes into its step of x*x,
+    // which keeps x*x all the same.
+    auto* campo = CampoDelEditorDePropiedades<QLineEdit>();
+    Teclea(campo, g, "Custom", "sin(x)+");
+    delete campo;
+    EXPECT_EQ(dialogos.cajas.size(), 2u);
+    EXPECT_TRUE(g->Custom().empty());
+    EXPECT_EQ(h->index(), antes.size() + 1);
     h->undo();
     EXPECT_TRUE(g->Custom().empty());
-    EXPECT_EQ(dialogos.cajas.size(), 1u);
+    h->redo();
+    EXPECT_EQ(g->customTexto(), "x*x");
+    h->undo();
+    EXPECT_EQ(dialogos.cajas.size(), 2u);
 }
 
 TEST_F(Deshacer, ElEvaluadorVuelveASuExpresionVaciaSinCaja)

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowCursorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerPropertyEditorInterface>
 #include <QtDesigner/QExtensionManager>
@@ -105,7 +106,7 @@ std::unique_ptr<platform::TPropertyEditor> EditorDe(QWidget* componente, const Q
 
 void HojaMathVYR::setProperty(int index, const QVariant& value)
 {
-    if (!Ofrecida(index)) return;
+    if (!Ofrecida(index) || FRestaurando) return;
     if (!AnfitrionDisenador::EscribeElPaquete() && FComponente) {
         AnfitrionDisenador anfitrion(QDesignerFormWindowInterface::findFormWindow(FComponente), FComponente);
         const std::unique_ptr<platform::TPropertyEditor> editor = EditorDe(FComponente, propertyName(index), anfitrion);
@@ -165,7 +166,10 @@ void HojaMathVYR::EscribeDesdeDesigner(int index, const QVariant& value)
         // The property editor reloads the component, closing the field that still
         // shows the refused text: it shows what is stored.
         QDesignerPropertyEditorInterface* propiedades = FCore ? FCore->propertyEditor() : nullptr;
-        if (propiedades && FComponente && propiedades->object() == FComponente) propiedades->setObject(FComponente);
+        if (propiedades && FComponente && propiedades->object() == FComponente) {
+            propiedades->setObject(nullptr);
+            propiedades->setObject(FComponente);
+        }
     });
 }
 
@@ -211,7 +215,19 @@ void HojaMathVYR::ConfirmaTecleadas()
     const int inicio = std::exchange(FInicioTecleo, -1);
     if (!FComponente) return;
     auto* form = QDesignerFormWindowInterface::findFormWindow(FComponente);
-    if (form && inicio >= 0) QuitaPasosSobre(form->commandHistory(), inicio);
+    QUndoStack* historia = form ? form->commandHistory() : nullptr;
+    if (historia && inicio >= 0) {
+        QuitaPasosSobre(historia, inicio);
+        // Designer merges the keystrokes into its step for the same property just
+        // before, if that step is at the top: the step is given back its own value (a
+        // write Designer merges the same way, which the component does not see).
+        for (auto it = tecleadas.begin(); it != tecleadas.end(); ++it) {
+            FRestaurando = true;
+            form->cursor()->setWidgetProperty(FComponente, propertyName(it.key()), FInterna->property(it.key()));
+            FRestaurando = false;
+        }
+        QuitaPasosSobre(historia, inicio);  // when nothing was merged, that write is a step
+    }
     for (auto it = tecleadas.begin(); it != tecleadas.end(); ++it) {
         FInterna->setChanged(it.key(), cambiadas.value(it.key()));
         AnfitrionDisenador anfitrion(QDesignerFormWindowInterface::findFormWindow(FComponente), FComponente);

@@ -78,6 +78,7 @@ private:
     QHash<int, bool> FCambiadaAntes;       // whether each was changed before the typing
     int FInicioTecleo = -1;                // the history's index before the keystrokes' steps
     std::optional<std::pair<int, QVariant>> FRechazada;  // the text just refused
+    bool FRestaurando = false;             // giving a merged step its value back
 };
 
 // Gives each MathVYR component its HojaMathVYR over the sheet that Designer's own
