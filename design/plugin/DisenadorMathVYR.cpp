@@ -22,15 +22,19 @@ void QuitaPasosSobre(QUndoStack* historia, int indice)
     }
 }
 
+bool TextoRechazado(const QVariant& escrito, const QVariant& leido)
+{
+    if (escrito.userType() != QMetaType::QString && escrito.userType() != QMetaType::QByteArray) return false;
+    return !escrito.toString().trimmed().isEmpty() && leido.toString().isEmpty();
+}
+
 namespace {
 
-// Whether the components refused `valor`: a text they were given reads back empty.
+// Whether any of the components refused `valor`.
 bool Rechazado(const QList<QObject*>& componentes, const QByteArray& nombre, const QVariant& valor)
 {
-    if (valor.userType() != QMetaType::QString && valor.userType() != QMetaType::QByteArray) return false;
-    if (valor.toString().trimmed().isEmpty()) return false;
     for (QObject* c : componentes)
-        if (c->property(nombre.constData()).toString().isEmpty()) return true;
+        if (TextoRechazado(valor, c->property(nombre.constData()))) return true;
     return false;
 }
 

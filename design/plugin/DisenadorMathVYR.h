@@ -17,6 +17,10 @@ class QUndoStack;
 // judged only when committed, a refused text, an edit that set nothing).
 void QuitaPasosSobre(QUndoStack* historia, int indice);
 
+// Whether a component refused the text `escrito`: a text that is not blank reads back
+// empty (`leido`). Values of other types are never refused this way.
+bool TextoRechazado(const QVariant& escrito, const QVariant& leido);
+
 // The editors' designer: the form window that holds the component.
 class AnfitrionDisenador : public platform::AnfitrionDiseno {
 public:

@@ -155,8 +155,7 @@ void HojaMathVYR::EscribeDesdeDesigner(int index, const QVariant& value)
     const QPointer<QUndoStack> historia = form ? form->commandHistory() : nullptr;
     const int antes = historia ? historia->index() : -1;
     Escribe(index, value);
-    const bool rechazada = FInterna->property(index).toString().isEmpty() && !value.toString().trimmed().isEmpty();
-    if (!rechazada) return;
+    if (!TextoRechazado(value, FInterna->property(index))) return;
     FRechazada = std::make_pair(index, value);
     // Once Designer has recorded its step for the refused text, the step goes: it
     // changed nothing that undo could give back.
@@ -188,8 +187,8 @@ void HojaMathVYR::Escribe(int index, const QVariant& value)
         return;
     }
     FInterna->setProperty(index, value);
-    // A refused text leaves the property empty: the property editor shows what is
-    // stored, not what was written.
+    // A refused text leaves the property empty, a long one cut: the property editor
+    // shows what is stored, not what was written.
     if (FInterna->property(index) != value && EsExpresion(index))
         QTimer::singleShot(0, this, [this, index] { Refresca(index); });
 }
