@@ -284,6 +284,7 @@ template <typename T>
 T MotorExpresion<T>::OperacionesBinarias(T b, char c, T a)
 {
     using namespace aritmetica;
+    const EntornoFlotante entorno;
     T r = 0;
     bool bien = true;
     switch (c) {
@@ -332,6 +333,7 @@ bool AplicaUnaria(char c, T v, bool radianes, T& r)
 template <typename T>
 T MotorExpresion<T>::OperacionesUnarias(T v, char c)
 {
+    const EntornoFlotante entorno;
     T r = 0;
     return AplicaUnaria(c, v, FRadianes, r) ? r : Falla();
 }
@@ -339,12 +341,22 @@ T MotorExpresion<T>::OperacionesUnarias(T v, char c)
 template <typename T>
 T MotorExpresion<T>::EvaluaFueraDeLinea(const TPosfija& p, T x)
 {
+    const EntornoFlotante entorno;
     T r;
-    return EvaluaCompilado(p, x, r) ? r : EvaluaInterpretando(p, x);
+    return EvaluaCompilado(p, x, r, entorno) ? r : EvaluaConInterprete(p, x);
 }
 
 template <typename T>
 T MotorExpresion<T>::EvaluaInterpretando(const TPosfija& p, T x)
+{
+    const EntornoFlotante entorno;
+    return EvaluaConInterprete(p, x);
+}
+
+// Out of line, so that none of its arithmetic moves past the settings' change and
+// return around it.
+template <typename T>
+[[gnu::noinline]] T MotorExpresion<T>::EvaluaConInterprete(const TPosfija& p, T x)
 {
     if (FExpresion.empty()) return Falla();
     // An x that is not a finite number is a fault like any operation's non-finite

@@ -7,13 +7,15 @@
 // number of x values by EvaluaExpresion, which runs the program's machine code
 // (Compilador.h) or walks the postfix form once with a fixed-size stack; neither
 // allocates. Arithmetic faults never throw: they set the
-// error flag and the evaluation yields 0.
+// error flag and the evaluation yields 0. Every evaluation runs under the engine's own
+// floating-point settings, whatever the caller left set (EntornoFlotante.h).
 
 #include <string>
 #include <type_traits>
 
 #include "CadLeer.h"
 #include "Compilador.h"
+#include "EntornoFlotante.h"
 #include "Funciones.h"
 #include "Pilas.h"
 #include "Posfija.h"
@@ -72,8 +74,9 @@ public:
         // argument memory instead of a copy just stored (an x87 store and load of 80
         // bits cost more than the call).
         if constexpr (std::is_same_v<T, double>) {
+            const EntornoFlotante entorno;
             T r;
-            return EvaluaCompilado(p, x, r) ? r : EvaluaInterpretando(p, x);
+            return EvaluaCompilado(p, x, r, entorno) ? r : EvaluaConInterprete(p, x);
         } else {
             return EvaluaFueraDeLinea(p, x);
         }
@@ -120,13 +123,19 @@ protected:
 private:
     T Interpreta(const TPosfija& p);
     T EvaluaFueraDeLinea(const TPosfija& p, T x);
+    // The interpreter's evaluation, under the settings the caller of this one set.
+    T EvaluaConInterprete(const TPosfija& p, T x);
     // Runs p's machine code, which reads x where it is given (the x slots are written
     // only when the interpreter runs); false when there is none or it did not settle.
-    bool EvaluaCompilado(const TPosfija& p, const T& x, T& r) const
+    // Code that did not settle may have gone on past a fault, raising flags that the
+    // interpreter, which stops there, does not: they are lowered again.
+    bool EvaluaCompilado(const TPosfija& p, const T& x, T& r, const EntornoFlotante& entorno) const
     {
         const ProgramaCompilado* compilado = p.Compilado();
-        return compilado && !FExpresion.empty() && !(FError && p.TieneOperaciones()) &&
-               compilado->Evalua(FNumeros, x, FRadianes, r);
+        if (!compilado || FExpresion.empty() || (FError && p.TieneOperaciones())) return false;
+        if (compilado->Evalua(FNumeros, x, FRadianes, r)) [[likely]] return true;
+        entorno.OlvidaBanderas();
+        return false;
     }
     bool NuevoOperando(T valor);
     bool LeeLiteral(std::string& s, std::size_t& i);

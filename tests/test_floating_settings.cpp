@@ -1,0 +1,324 @@
+// The engine and the caller's floating-point state. An evaluation raises exactly the
+// exception flags the interpreter raises, whether compiled code settled it or handed it
+// over; it gives the engine's values and faults whatever rounding mode, x87 precision,
+// SSE flush-to-zero and denormals-are-zero, or enabled traps the caller left set; and it
+// gives those settings back, with the flags the caller had raised still raised. An
+// evaluation under enabled traps runs in a forked child, where a SIGFPE is a failure.
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xmmintrin.h>
+
+#include "Motores.h"
+
+namespace {
+
+// ---------------------------------------------------------------- the cases
+
+// Every named function and operator, the powers by multiplications and by calls, and
+// programs that go on past a fault (an infinity times 0, a difference of infinities, a
+// later inexact step) where the interpreter stops at it.
+const char* const Expresiones[] = {
+    "x", "-x", "x+1", "2*x+1", "1/x", "7/x", "x/0", "x*x*x", "x^2", "x^4", "x^3", "x^x", "2^x", "x^-3", "x^0.5",
+    "sin(x)", "cos(x)", "tan(x)", "cot(x)", "sec(x)", "csc(x)", "exp(x)", "log(x)", "atn(x)", "asn(x)",
+    "acs(x)", "abs(x)", "neg(x)", "sqr(x)", "sqrt(x)", "sinh(x)", "cosh(x)", "tanh(x)",
+    "(1/x)*0", "1/x-1/x", "1/x+1/3", "exp(x)*0", "exp(x)-exp(x)", "sqr(x)-sqr(x)", "x*x*x*0", "log(x)+1/3",
+    "(x+1)*(x-1)/(x*x+1)", "sin(x)^2+cos(x)^2", "sqrt(abs(x))+exp(-x*x)-log(x*x+1)", "x^2*3/x",
+    "10000000000000000000*x*x",
+};
+
+// The special arguments: zeros, infinities, a NaN, the largest and subnormal values,
+// and those that make some function overflow, underflow or leave its domain in one
+// type or the other.
+template <typename T>
+std::vector<T> Argumentos()
+{
+    using L = std::numeric_limits<T>;
+    return {T(0),       -T(0),        L::infinity(), -L::infinity(), L::quiet_NaN(), L::max(),      -L::max(),
+            L::min(),   L::denorm_min(), -L::denorm_min(), T(1e-310L), T(1e-4940L), T(0.5), T(-1), T(2), T(-2.75),
+            T(3),       T(700),       T(710),        T(-746),        T(800),         T(11357),      T(11400),
+            T(-11400),  T(12000),     T(-12000),     T(1e300L),      T(-1e300L),     T(1e4000L),    T(1e-300L),
+            T(1e-3000L), T(1.5707963267948966192L), T(3.1415926535897932385L), T(1e20L)};
+}
+
+template <typename T>
+bool MismosBits(T a, T b)
+{
+    constexpr std::size_t bytes = sizeof(T) == 16 ? 10 : sizeof(T);  // long double: 10 of 16
+    return std::memcmp(&a, &b, bytes) == 0 || (std::isnan(a) && std::isnan(b));
+}
+
+std::string Nombres(int b)
+{
+    std::string s;
+    if (b & FE_INVALID) s += " invalid";
+    if (b & FE_DIVBYZERO) s += " divbyzero";
+    if (b & FE_OVERFLOW) s += " overflow";
+    if (b & FE_UNDERFLOW) s += " underflow";
+    if (b & FE_INEXACT) s += " inexact";
+    return s.empty() ? " none" : s;
+}
+
+// ---------------------------------------------------------------- the caller's settings
+
+std::uint16_t ControlX87()
+{
+    std::uint16_t c;
+    __asm__ volatile("fnstcw %0" : "=m"(c));
+    return c;
+}
+void PonControlX87(std::uint16_t c) { __asm__ volatile("fldcw %0" : : "m"(c) : "memory"); }
+
+constexpr std::uint16_t ControlX87Normal = 0x037F;
+constexpr unsigned MxcsrNormal = 0x1F80;
+constexpr unsigned Ftz = 0x8000, Daz = 0x0040;
+constexpr std::uint16_t Precision53 = 0x027F, Precision24 = 0x007F;
+
+// A setting a program may leave in force when it evaluates; applied around each step.
+struct Ajuste {
+    const char* nombre;
+    int redondeo;           // fesetround mode
+    std::uint16_t controlX87;  // the x87 control word's precision and masks
+    unsigned mxcsr;         // added to MXCSR's default control bits
+};
+const Ajuste Ajustes[] = {
+    {"rounding up", FE_UPWARD, ControlX87Normal, 0},
+    {"rounding down", FE_DOWNWARD, ControlX87Normal, 0},
+    {"rounding toward zero", FE_TOWARDZERO, ControlX87Normal, 0},
+    {"x87 precision 53 bits", FE_TONEAREST, Precision53, 0},
+    {"x87 precision 24 bits", FE_TONEAREST, Precision24, 0},
+    {"SSE flush-to-zero and denormals-are-zero", FE_TONEAREST, ControlX87Normal, Ftz | Daz},
+    {"all of them", FE_DOWNWARD, Precision53, Ftz | Daz},
+};
+
+// Applies the setting while alive; the defaults come back after.
+class BajoAjuste {
+public:
+    explicit BajoAjuste(const Ajuste& a)
+    {
+        PonControlX87(a.controlX87);
+        _mm_setcsr(MxcsrNormal | a.mxcsr);
+        std::fesetround(a.redondeo);  // both units' rounding bits
+        controlX87 = ControlX87();
+        mxcsr = _mm_getcsr() & ~0x3Fu;
+    }
+    ~BajoAjuste()
+    {
+        PonControlX87(ControlX87Normal);
+        _mm_setcsr(MxcsrNormal);
+    }
+    std::uint16_t controlX87;  // the settings as applied, flags aside
+    unsigned mxcsr;
+};
+
+// ---------------------------------------------------------------- forked children
+
+// Runs `prueba` in a forked child; an empty text when it returned true, else how it ended.
+std::string EnUnHijo(const std::function<bool()>& prueba)
+{
+    const pid_t hijo = fork();
+    if (hijo == 0) _exit(prueba() ? 0 : 1);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    if (WIFSIGNALED(estado)) return "killed by signal " + std::to_string(WTERMSIG(estado));
+    if (WEXITSTATUS(estado) != 0) return "a result differed";
+    return "";
+}
+
+// Traps that a program may enable; the inexact one would stop the test's own steps.
+constexpr int Trampas = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW;
+
+// ---------------------------------------------------------------- the flags
+
+template <typename Motor>
+class Banderas : public ::testing::Test {};
+TYPED_TEST_SUITE(Banderas, AmbosMotores);
+
+// Compiled code that settles an evaluation raises the flags of the interpreter's steps,
+// and code that hands it over leaves only the interpreter's flags behind.
+TYPED_TEST(Banderas, LasDelCompiladoSonLasDelInterprete)
+{
+    using T = typename TypeParam::Numero;
+    for (const char* texto : Expresiones) {
+        TypeParam compilado, interprete;
+        ASSERT_EQ(compilado.Acepta(texto), 0) << texto;
+        ASSERT_EQ(interprete.Acepta(texto), 0) << texto;
+        for (bool radianes : {true, false}) {
+            compilado.PonRadianes(radianes);
+            interprete.PonRadianes(radianes);
+            for (T x : Argumentos<T>()) {
+                compilado.PonError(false);
+                interprete.PonError(false);
+                std::feclearexcept(FE_ALL_EXCEPT);
+                const T a = compilado.EvaluaExpresion(compilado.Posfija(), x);
+                const int deCompilado = std::fetestexcept(FE_ALL_EXCEPT);
+                std::feclearexcept(FE_ALL_EXCEPT);
+                const T b = interprete.EvaluaInterpretando(interprete.Posfija(), x);
+                const int deInterprete = std::fetestexcept(FE_ALL_EXCEPT);
+                const std::string donde = std::string(texto) + " at " + std::to_string(static_cast<long double>(x)) +
+                                          (radianes ? " (radians)" : " (degrees)");
+                EXPECT_EQ(Nombres(deCompilado), Nombres(deInterprete)) << donde;
+                EXPECT_TRUE(MismosBits(a, b)) << donde;
+                EXPECT_EQ(compilado.Error(), interprete.Error()) << donde;
+            }
+        }
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// Flags the caller raised before stay raised, whether the evaluation succeeds, fails,
+// or is handed from compiled code to the interpreter.
+TYPED_TEST(Banderas, LasDelLlamadorSiguenLevantadas)
+{
+    using T = typename TypeParam::Numero;
+    const struct {
+        const char* texto;
+        T x;
+    } casos[] = {{"2*x+1", 3}, {"1/x", 0}, {"atn(x)", std::numeric_limits<T>::infinity()}, {"sqrt(x)", -1},
+                 {"(1/x)*0", 0}, {"x^2", 3}};
+    for (const auto& c : casos) {
+        for (int bandera : {FE_INVALID, FE_DIVBYZERO, FE_OVERFLOW, FE_UNDERFLOW, FE_INEXACT}) {
+            TypeParam motor;
+            ASSERT_EQ(motor.Acepta(c.texto), 0);
+            std::feclearexcept(FE_ALL_EXCEPT);
+            std::feraiseexcept(bandera);
+            motor.EvaluaExpresion(motor.Posfija(), c.x);
+            const int tras = std::fetestexcept(FE_ALL_EXCEPT);
+            motor.PonError(false);
+            std::feclearexcept(FE_ALL_EXCEPT);
+            std::feraiseexcept(bandera);
+            motor.EvaluaInterpretando(motor.Posfija(), c.x);
+            const int trasInterprete = std::fetestexcept(FE_ALL_EXCEPT);
+            EXPECT_TRUE(tras & bandera) << c.texto << ":" << Nombres(bandera) << " lowered";
+            EXPECT_TRUE(trasInterprete & bandera) << c.texto << ":" << Nombres(bandera) << " lowered";
+        }
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+
+// ---------------------------------------------------------------- the caller's settings
+
+template <typename Motor>
+class AjustesDelLlamador : public ::testing::Test {};
+TYPED_TEST_SUITE(AjustesDelLlamador, AmbosMotores);
+
+// Under each setting, both entry points give the values and the faults that the
+// engine's own settings give, and leave the setting as they found it.
+TYPED_TEST(AjustesDelLlamador, NoCambianLosResultados)
+{
+    using T = typename TypeParam::Numero;
+    for (const char* texto : Expresiones) {
+        TypeParam motor;
+        ASSERT_EQ(motor.Acepta(texto), 0) << texto;
+        for (T x : Argumentos<T>()) {
+            motor.PonError(false);
+            const T esperado = motor.EvaluaInterpretando(motor.Posfija(), x);
+            const bool falla = motor.Error();
+            for (const Ajuste& ajuste : Ajustes) {
+                T compilado, interpretado;
+                bool fallaCompilado, fallaInterpretado;
+                std::uint16_t controlTras;
+                unsigned mxcsrTras;
+                std::uint16_t controlAntes;
+                unsigned mxcsrAntes;
+                {
+                    const BajoAjuste bajo(ajuste);
+                    controlAntes = bajo.controlX87;
+                    mxcsrAntes = bajo.mxcsr;
+                    motor.PonError(false);
+                    compilado = motor.EvaluaExpresion(motor.Posfija(), x);
+                    fallaCompilado = motor.Error();
+                    motor.PonError(false);
+                    interpretado = motor.EvaluaInterpretando(motor.Posfija(), x);
+                    fallaInterpretado = motor.Error();
+                    controlTras = ControlX87();
+                    mxcsrTras = _mm_getcsr() & ~0x3Fu;
+                }
+                const std::string donde =
+                    std::string(texto) + " at " + std::to_string(static_cast<long double>(x)) + ", " + ajuste.nombre;
+                EXPECT_TRUE(MismosBits(compilado, esperado)) << donde << ": " << static_cast<long double>(compilado)
+                                                           << " vs " << static_cast<long double>(esperado);
+                EXPECT_TRUE(MismosBits(interpretado, esperado)) << donde;
+                EXPECT_EQ(fallaCompilado, falla) << donde;
+                EXPECT_EQ(fallaInterpretado, falla) << donde;
+                EXPECT_EQ(controlTras, controlAntes) << donde;
+                EXPECT_EQ(mxcsrTras, mxcsrAntes) << donde;
+            }
+        }
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// The case that showed the x87 precision mattered: the interpreter's test of a whole
+// exponent needs 64 bits, and 3^2 came out as 9.000000000000002 at 53.
+TYPED_TEST(AjustesDelLlamador, CuadradoConPrecisionDe53Bits)
+{
+    using T = typename TypeParam::Numero;
+    TypeParam motor;
+    ASSERT_EQ(motor.Acepta("x^2"), 0);
+    PonControlX87(Precision53);
+    const T compilado = motor.EvaluaExpresion(motor.Posfija(), 3);
+    const T interpretado = motor.EvaluaInterpretando(motor.Posfija(), 3);
+    PonControlX87(ControlX87Normal);
+    EXPECT_EQ(compilado, T(9));
+    EXPECT_EQ(interpretado, T(9));
+}
+
+// With the invalid operation, division by zero, overflow and underflow trapped, faults
+// are reported through the engine's flag and every result is the engine's: the child
+// that evaluates is not stopped, and gets what the defaults give.
+TYPED_TEST(AjustesDelLlamador, ConTrampasLasFaltasSeInforman)
+{
+    using T = typename TypeParam::Numero;
+    constexpr T inf = std::numeric_limits<T>::infinity();
+    struct Caso {
+        const char* texto;
+        T x;
+        T esperado = 0;
+        bool falla = false;
+    };
+    std::vector<Caso> casos = {{"sqrt(x)", -1}, {"log(x)", 0},  {"atn(x)", inf}, {"x", inf},     {"1/x", 0},
+                               {"exp(x)", -inf}, {"exp(x)", 12000}, {"exp(x)", -12000}, {"x^2", 3},
+                               {"(1/x)*0", 0},  {"asn(x)", 2},  {"2*x+1", 3},  {"x*x*x", 1e300L}, {"tan(x)", 1e20L},
+                               {"x^0.5", -4},   {"csc(x)", 0}};
+    std::vector<std::unique_ptr<TypeParam>> motores;
+    for (Caso& c : casos) {
+        motores.push_back(std::make_unique<TypeParam>());
+        ASSERT_EQ(motores.back()->Acepta(c.texto), 0) << c.texto;
+        c.esperado = motores.back()->EvaluaInterpretando(motores.back()->Posfija(), c.x);
+        c.falla = motores.back()->Error();
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const std::string final = EnUnHijo([&] {
+        feenableexcept(Trampas);
+        bool bien = true;
+        for (std::size_t i = 0; i < casos.size(); ++i) {
+            TypeParam& motor = *motores[i];
+            motor.PonError(false);
+            const T a = motor.EvaluaExpresion(motor.Posfija(), casos[i].x);
+            const bool fallaA = motor.Error();
+            motor.PonError(false);
+            const T b = motor.EvaluaInterpretando(motor.Posfija(), casos[i].x);
+            const bool fallaB = motor.Error();
+            bien = bien && MismosBits(a, casos[i].esperado) && MismosBits(b, casos[i].esperado) &&
+                   fallaA == casos[i].falla && fallaB == casos[i].falla;
+        }
+        // The traps are still the program's after the evaluations.
+        return bien && fegetexcept() == Trampas;
+    });
+    EXPECT_EQ(final, "");
+    EXPECT_TRUE(casos[0].falla && casos[1].falla) << "sqrt(-1) and log(0) are faults";
+}
+
+} // namespace
