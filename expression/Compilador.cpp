@@ -148,7 +148,9 @@ bool Analiza(const TPosfija& p, const Escaneo<T>& e, int registros, bool (*enLin
 
 // What both emitters share: the argument registers, the frame in which values wait
 // while a function is called, the power by multiplications on the x87 unit, and the
-// way out that hands the evaluation to the interpreter (a NaN result).
+// way out that hands the evaluation to the interpreter (a NaN result, loaded from the
+// constants after the code: a NaN computed as 0/0 would raise the invalid-operation
+// flag).
 class Marco {
 public:
     // x comes by address (long double, in rsi) or in xmm0 (double); radians follow.
@@ -156,7 +158,8 @@ public:
         : a(ensamblador), FLlamadas(llamadas), FXPorDireccion(xPorDireccion),
           FBytes(llamadas ? (bytesDelMarco + 15) / 16 * 16 + (xPorDireccion ? 0 : 8) : 0),
           numeros(llamadas ? x86::rbx : x86::rdi), direccionX(llamadas ? x86::r12 : x86::rsi),
-          radianes(llamadas ? x86::r13d : (xPorDireccion ? x86::edx : x86::esi)), FFalla(ensamblador.newLabel())
+          radianes(llamadas ? x86::r13d : (xPorDireccion ? x86::edx : x86::esi)), FFalla(ensamblador.newLabel()),
+          FConstantes(ensamblador.newLabel())
     {
     }
 
@@ -189,8 +192,8 @@ public:
         a.ret();
     }
 
-    // Calls fn (its pointer arguments already in rdi and rsi); leaves through the
-    // failure exit when it returns 0.
+    // Calls fn (its pointer arguments already in rdi and rsi, the checks of its inputs
+    // already made); leaves through the failure exit when it returns 0.
     void Llama(const void* fn)
     {
         a.mov(x86::rax, reinterpret_cast<std::uint64_t>(fn));
@@ -219,6 +222,22 @@ public:
         a.fstp(x86::st1);
     }
 
+    // The constants after the code, 16-byte aligned for SSE operands: the quiet NaN
+    // of the failure exit first, then the emitter's `extra` 64-bit words.
+    template <std::size_t N>
+    void Constantes(const std::array<std::uint64_t, N>& extra)
+    {
+        a.align(AlignMode::kData, 16);
+        a.bind(FConstantes);
+        a.embedUInt64(NaN);
+        a.embedUInt64(0);
+        for (std::uint64_t palabra : extra) a.embedUInt64(palabra);
+    }
+    x86::Mem Constante(int palabra) const { return x86::qword_ptr(FConstantes, palabra * 8); }
+
+    static constexpr std::uint64_t NaN = 0x7FF8000000000000;  // the double quiet NaN
+    static constexpr int PalabrasPropias = 2;                  // the NaN, padded to 16 bytes
+
 protected:
     x86::Assembler& a;
     bool FLlamadas;
@@ -230,12 +249,16 @@ public:
     const x86::Gp direccionX;
     const x86::Gp radianes;
     const Label FFalla;
+    const Label FConstantes;
 };
 
 // The steps that call out, the same for both emitters over their own registers. E
 // provides Vigila(i) (the value i places below the top), Guarda(n) and Recupera(n)
-// (the n values and what else lives in registers, to the frame and back) and
-// Espera(i) (the frame slot of value i).
+// (the n values and what else lives in registers, to the frame and back),
+// CedeSiNoFinito() (the failure exit when a value checked so far was not finite) and
+// Espera(i) (the frame slot of value i). A function or power is never called with an
+// input that is not finite: the interpreter evaluates instead, and the call's flags
+// never show.
 template <class E>
 class Llamadas : public Marco {
 public:
@@ -247,6 +270,7 @@ public:
         Propio().Vigila(0);
         Propio().Vigila(1);
         Propio().Guarda(d);
+        Propio().CedeSiNoFinito();
         a.lea(x86::rdi, E::Espera(d - 2));
         a.lea(x86::rsi, E::Espera(d - 1));
         Llama(reinterpret_cast<const void*>(&PotenciaEnSitio<typename E::Numero>));
@@ -260,6 +284,7 @@ protected:
     {
         Propio().Vigila(0);
         Propio().Guarda(d);
+        Propio().CedeSiNoFinito();
         a.lea(x86::rdi, E::Espera(d - 1));
         a.lea(x86::rsi, b);
         Llama(reinterpret_cast<const void*>(&PotenciaEnSitio<typename E::Numero>));
@@ -271,6 +296,7 @@ protected:
     {
         Propio().Vigila(0);
         Propio().Guarda(d);
+        Propio().CedeSiNoFinito();
         a.lea(x86::rdi, E::Espera(d - 1));
         a.mov(x86::esi, radianes);
         Llama(reinterpret_cast<const void*>(Nombradas<typename E::Numero>[static_cast<std::size_t>(l - 'B')]));
@@ -283,27 +309,34 @@ private:
     E& Propio() { return static_cast<E&>(*this); }
 };
 
-// How compiled code knows that no fault occurred: it sums v - v, which is 0 for a
-// finite v and a NaN otherwise, over x, every divisor taken from the stack, every
-// value handed to a named function or a power, and the result. Literals are finite,
+// How compiled code knows that no fault occurred: it checks x, every divisor taken
+// from the stack, every value handed to a named function or a power, and the result,
+// for being finite, and gathers the outcomes in one register. Literals are finite,
 // and + - * and the functions done in line keep an infinity or a NaN non-finite;
 // only a division by it, or a function, can make it finite again, and those inputs
-// are in the sum. A named function or power with finite inputs that succeeds gives a
-// finite value. So a zero sum means every value was finite, and no fault occurred.
+// are checked. A named function or power with finite inputs that succeeds gives a
+// finite value. So when every check passed, every value was finite, and no fault
+// occurred. The checks are quiet: they classify a value without arithmetic on it, so
+// that an infinity raises no invalid-operation flag (v - v would) and a program that
+// traps that exception is not stopped by a check. Before each call the gathered
+// outcome is tested (the call would not count), and after a successful call it starts
+// again from "all finite".
 
-// long double on the x87 unit: the values are the register stack itself, above the
-// sum. x is read where the caller holds it; the result goes back in st0.
+// long double on the x87 unit: the values are the register stack itself. Each check
+// classifies a value with fxam, whose C0 bit (0x100 of the status word) is set for an
+// infinity or a NaN, and ors the status word into r11d. x is read where the caller
+// holds it; the result goes back in st0.
 class EmisorX87 : public Llamadas<EmisorX87> {
     friend class Llamadas<EmisorX87>;
 
 public:
     using Numero = long double;
-    static constexpr int Registros = 6;  // of eight: the sum and a copy of the top wait too
+    static constexpr int Registros = 6;  // of eight: a power by multiplications takes one more
     static constexpr int Ancho = 16;     // sizeof(long double)
     static bool EnLinea(char l) { return l == 'J' || l == 'K' || l == 'O' || l == 'P'; }
 
     EmisorX87(x86::Assembler& ensamblador, const Escaneo<Numero>& e, int maxima, bool llamadas)
-        : Llamadas(ensamblador, true, llamadas, (maxima + 1) * Ancho), FEscaneo(e), FVigia(maxima)
+        : Llamadas(ensamblador, true, llamadas, maxima * Ancho), FEscaneo(e)
     {
     }
 
@@ -311,7 +344,10 @@ public:
     {
         Prologo();
         a.fld(x86::tword_ptr(direccionX));
-        a.fsub(x86::st0, x86::st0);
+        a.fxam();
+        a.fnstsw(x86::ax);
+        a.fstp(x86::st0);
+        a.movzx(Vigia, x86::ax);
     }
 
     void Carga(int slot)
@@ -350,21 +386,20 @@ public:
         }
     }
 
-    // The result stays in st0 unless the sum under it is a NaN.
+    // The result stays in st0 unless a check failed.
     void Salida()
     {
         const Label descarta = a.newLabel();
         Vigila(0);
-        a.fxch(x86::st1);
-        a.fucomip(x86::st0);
-        a.jp(descarta);
+        a.test(Vigia, NoFinito);
+        a.jnz(descarta);
         Retorna();
         a.bind(descarta);
         a.fstp(x86::st0);
         a.bind(FFalla);  // the register stack is empty here
-        a.fldz();
-        a.fdiv(x86::st0, x86::st0);
+        a.fld(Constante(0));
         Retorna();
+        Constantes(std::array<std::uint64_t, 0>{});
     }
 
 private:
@@ -387,33 +422,47 @@ private:
         --d;
     }
 
-    // sum += v - v for the value i places below the top; the sum lies under the d values.
+    // Checks the value i places below the top (brought to the top and back).
     void Vigila(int i)
     {
-        a.fld(x86::st(static_cast<std::uint32_t>(i)));
-        a.fsub(x86::st0, x86::st0);
-        a.faddp(x86::st(static_cast<std::uint32_t>(d + 1)));
+        const x86::St v = x86::st(static_cast<std::uint32_t>(i));
+        if (i) a.fxch(v);
+        a.fxam();
+        if (i) a.fxch(v);
+        a.fnstsw(x86::ax);
+        a.or_(Vigia, x86::eax);
     }
 
-    // A call needs an empty register stack: the n values go to the frame, top last,
-    // then the sum.
+    // The register stack is empty here (Guarda ran): the failure exit needs nothing else.
+    void CedeSiNoFinito()
+    {
+        a.test(Vigia, NoFinito);
+        a.jnz(FFalla);
+    }
+
+    // A call needs an empty register stack: the n values go to the frame, top last.
     void Guarda(int n)
     {
         for (int i = n - 1; i >= 0; --i) a.fstp(Espera(i));
-        a.fstp(Espera(FVigia));
     }
+    // Every check so far passed, or the call would not have been made.
     void Recupera(int n)
     {
-        a.fld(Espera(FVigia));
+        a.xor_(Vigia, Vigia);
         for (int i = 0; i < n; ++i) a.fld(Espera(i));
     }
 
+    static inline const x86::Gpd Vigia = x86::r11d;  // the checks' status words, or-ed
+    static constexpr std::uint32_t NoFinito = 0x100;  // C0: an infinity or a NaN
+
     const Escaneo<Numero>& FEscaneo;
-    int FVigia;  // the frame slot of the sum
 };
 
 // double on SSE2: value i of the stack lives in xmm i, x in xmm13 (it arrives in
-// xmm0) and the sum in xmm15. The result goes back in xmm0.
+// xmm0). Each check takes the value's exponent bits and adds one to their lowest: the
+// carry reaches the sign bit exactly when they are all ones (an infinity or a NaN); the
+// sums are or-ed in xmm15, whose sign bit then tells. Integer steps, which raise no
+// flag. The result goes back in xmm0.
 class EmisorSse : public Llamadas<EmisorSse> {
     friend class Llamadas<EmisorSse>;
 
@@ -424,7 +473,7 @@ public:
     static bool EnLinea(char l) { return l == 'J' || l == 'K'; }
 
     EmisorSse(x86::Assembler& ensamblador, const Escaneo<Numero>& e, int maxima, bool llamadas)
-        : Llamadas(ensamblador, false, llamadas, (maxima + 2) * Ancho), FEscaneo(e), FVigia(maxima)
+        : Llamadas(ensamblador, false, llamadas, (maxima + 1) * Ancho), FEscaneo(e), FEsperaX(maxima)
     {
     }
 
@@ -433,7 +482,8 @@ public:
         Prologo();
         a.movapd(X, x86::xmm0);
         a.movapd(Vigia, X);
-        a.subsd(Vigia, X);
+        a.andpd(Vigia, Constante(Exponente));
+        a.paddq(Vigia, Constante(UnoEnExponente));
     }
 
     void Carga(int slot)
@@ -470,8 +520,8 @@ public:
             a.fstp(temporal);
             a.movsd(tope, temporal);
         } else {
-            // x waits in the frame during the call, next to the sum.
-            PotenciaLlamada(FEscaneo.EsX(slot) ? Espera(FVigia + 1) : Slot(slot));
+            // x waits in the frame during the call, above the values.
+            PotenciaLlamada(FEscaneo.EsX(slot) ? Espera(FEsperaX) : Slot(slot));
         }
     }
 
@@ -492,13 +542,13 @@ public:
     void Salida()
     {
         Vigila(0);
-        a.ucomisd(Vigia, Vigia);
-        a.jp(FFalla);
+        CedeSiNoFinito();
         Retorna();
         a.bind(FFalla);
-        a.xorpd(x86::xmm0, x86::xmm0);
-        a.divsd(x86::xmm0, x86::xmm0);
+        a.movsd(x86::xmm0, Constante(0));
         Retorna();
+        // The exponent mask and its lowest bit, each in the low half of 16 bytes.
+        Constantes(std::array<std::uint64_t, 4>{0x7FF0000000000000, 0, 0x0010000000000000, 0});
     }
 
 private:
@@ -521,31 +571,42 @@ private:
         }
     }
 
-    // sum += v - v for the value i places below the top.
+    // Checks the value i places below the top.
     void Vigila(int i)
     {
         const x86::Xmm v = Valor(d - 1 - i);
         a.movapd(Auxiliar, v);
-        a.subsd(Auxiliar, v);
-        a.addsd(Vigia, Auxiliar);
+        a.andpd(Auxiliar, Constante(Exponente));
+        a.paddq(Auxiliar, Constante(UnoEnExponente));
+        a.orpd(Vigia, Auxiliar);
     }
 
-    // Every xmm register is the callee's: the values, the sum and x wait in the frame.
+    void CedeSiNoFinito()
+    {
+        a.movmskpd(x86::eax, Vigia);
+        a.test(x86::eax, 1);
+        a.jnz(FFalla);
+    }
+
+    // Every xmm register is the callee's: the values and x wait in the frame.
     void Guarda(int n)
     {
         for (int i = 0; i < n; ++i) a.movsd(Espera(i), Valor(i));
-        a.movsd(Espera(FVigia), Vigia);
-        a.movsd(Espera(FVigia + 1), X);
+        a.movsd(Espera(FEsperaX), X);
     }
+    // Every check so far passed, or the call would not have been made.
     void Recupera(int n)
     {
         for (int i = 0; i < n; ++i) a.movsd(Valor(i), Espera(i));
-        a.movsd(Vigia, Espera(FVigia));
-        a.movsd(X, Espera(FVigia + 1));
+        a.movsd(X, Espera(FEsperaX));
+        a.xorpd(Vigia, Vigia);
     }
 
+    // The words of the constants after the NaN.
+    static constexpr int Exponente = PalabrasPropias, UnoEnExponente = PalabrasPropias + 2;
+
     const Escaneo<Numero>& FEscaneo;
-    int FVigia;  // the frame slots of the sum and of x
+    int FEsperaX;  // the frame slot of x
 };
 
 template <class Emisor>

@@ -9,7 +9,9 @@
 // was finite and no named function or power reported a fault: exactly the evaluations
 // in which no fault can occur, so the values, the error flag and the stopping rule
 // stay the interpreter's. It checks x, the divisors, the inputs of the functions and
-// the result, off the path of the result (Compilador.cpp says why that is enough).
+// the result, off the path of the result (Compilador.cpp says why that is enough), by
+// quiet tests that raise no floating-point flag, and calls no function with an input
+// that is not finite.
 //
 // A program that uses the steps of malformed texts (missing operands), or that needs
 // more values at once than the registers hold, is not compiled. Where the build has

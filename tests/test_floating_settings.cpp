@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <xmmintrin.h>
 
+#include "Compilador.h"
 #include "Motores.h"
 
 namespace {
@@ -206,6 +207,51 @@ TYPED_TEST(Banderas, LasDelLlamadorSiguenLevantadas)
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+#if MATHVYR_JIT
+// The code alone, without the interpreter behind it: its checks and its way out are
+// quiet, so that under a trapped invalid operation it gives way instead of stopping the
+// program, and never calls a function with an argument that is not finite.
+TYPED_TEST(Banderas, ElCodigoNoLevantaLaOperacionInvalida)
+{
+    using T = typename TypeParam::Numero;
+    constexpr T inf = std::numeric_limits<T>::infinity();
+    const struct {
+        const char* texto;
+        T x;
+        bool resuelve;
+        int banderas;  // what the interpreter raises
+    } casos[] = {{"atn(x)", inf, false, 0},   {"x", inf, false, 0},       {"1/x", 0, false, FE_DIVBYZERO},
+                 {"exp(x)", -inf, false, 0},  {"x+1", std::numeric_limits<T>::quiet_NaN(), false, 0},
+                 {"sin(x)*x", -inf, false, 0}, {"x^3", inf, false, 0},    {"7/x", inf, false, 0},
+                 {"2*x+1", 3, true, 0}};
+    std::vector<std::unique_ptr<TypeParam>> motores;
+    for (const auto& c : casos) {
+        motores.push_back(std::make_unique<TypeParam>());
+        ASSERT_EQ(motores.back()->Acepta(c.texto), 0) << c.texto;
+        ASSERT_NE(motores.back()->Posfija().Compilado(), nullptr) << c.texto;
+    }
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const TypeParam& motor = *motores[i];
+        T r = 0;
+        std::feclearexcept(FE_ALL_EXCEPT);
+        EXPECT_EQ(motor.Posfija().Compilado()->Evalua(motor.Numeros(), casos[i].x, true, r), casos[i].resuelve)
+            << casos[i].texto;
+        EXPECT_EQ(Nombres(std::fetestexcept(FE_ALL_EXCEPT)), Nombres(casos[i].banderas)) << casos[i].texto;
+    }
+    const std::string final = EnUnHijo([&] {
+        feenableexcept(FE_INVALID);
+        bool bien = true;
+        for (std::size_t i = 0; i < std::size(casos); ++i) {
+            T r = 0;
+            const TypeParam& motor = *motores[i];
+            bien = bien && motor.Posfija().Compilado()->Evalua(motor.Numeros(), casos[i].x, true, r) == casos[i].resuelve;
+        }
+        return bien;
+    });
+    EXPECT_EQ(final, "");
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+#endif
 
 // ---------------------------------------------------------------- the caller's settings
 
