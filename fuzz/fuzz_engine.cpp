@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes through scanning, validation, conversion and evaluation in
 // both engines. Any crash, sanitizer report, disagreement between the engines on the
 // validation result, or disagreement between a compiled program and the interpreter
-// (value bit for bit, error flag) is a finding.
+// (value bit for bit, error flag, the floating-point exception flags raised) is a
+// finding.
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -21,14 +23,20 @@ bool MismosBits(T a, T b)
 }
 
 // Evaluates p at x as the engine does (compiled code first) and by the interpreter
-// alone, each on its own copy of the engine; both must give the same.
+// alone, each on its own copy of the engine; both must give the same and raise the same
+// flags.
 template <typename Motor>
 typename Motor::Numero Compara(const Motor& motor, const mathvyr::TPosfija& p, typename Motor::Numero x)
 {
     Motor compilado = motor, interprete = motor;
+    std::feclearexcept(FE_ALL_EXCEPT);
     const auto a = compilado.EvaluaExpresion(p, x);
+    const int banderasCompilado = std::fetestexcept(FE_ALL_EXCEPT);
+    std::feclearexcept(FE_ALL_EXCEPT);
     const auto b = interprete.EvaluaInterpretando(p, x);
-    if (!MismosBits(a, b) || compilado.Error() != interprete.Error()) std::abort();
+    const int banderasInterprete = std::fetestexcept(FE_ALL_EXCEPT);
+    if (!MismosBits(a, b) || compilado.Error() != interprete.Error() || banderasCompilado != banderasInterprete)
+        std::abort();
     return a;
 }
 
