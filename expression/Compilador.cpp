@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "Aritmetica.h"
 
@@ -192,8 +193,8 @@ public:
         a.ret();
     }
 
-    // Calls fn (its pointer arguments already in rdi and rsi, the checks of its inputs
-    // already made); leaves through the failure exit when it returns 0.
+    // Calls fn (its pointer arguments already in rdi and rsi); leaves through the
+    // failure exit when it returns 0.
     void Llama(const void* fn)
     {
         a.mov(x86::rax, reinterpret_cast<std::uint64_t>(fn));
@@ -253,12 +254,8 @@ public:
 };
 
 // The steps that call out, the same for both emitters over their own registers. E
-// provides Vigila(i) (the value i places below the top), Guarda(n) and Recupera(n)
-// (the n values and what else lives in registers, to the frame and back),
-// CedeSiNoFinito() (the failure exit when a value checked so far was not finite) and
-// Espera(i) (the frame slot of value i). A function or power is never called with an
-// input that is not finite: the interpreter evaluates instead, and the call's flags
-// never show.
+// provides Guarda(n) and Recupera(n) (the n values and what else lives in registers,
+// to the frame and back) and Espera(i) (the frame slot of value i).
 template <class E>
 class Llamadas : public Marco {
 public:
@@ -267,10 +264,7 @@ public:
     // The two top values a, b become a ^ b, by the power rule's code.
     void Potencia()
     {
-        Propio().Vigila(0);
-        Propio().Vigila(1);
         Propio().Guarda(d);
-        Propio().CedeSiNoFinito();
         a.lea(x86::rdi, E::Espera(d - 2));
         a.lea(x86::rsi, E::Espera(d - 1));
         Llama(reinterpret_cast<const void*>(&PotenciaEnSitio<typename E::Numero>));
@@ -282,9 +276,7 @@ protected:
     // The top value becomes top ^ b, where b is the operand at `b`.
     void PotenciaLlamada(const x86::Mem& b)
     {
-        Propio().Vigila(0);
         Propio().Guarda(d);
-        Propio().CedeSiNoFinito();
         a.lea(x86::rdi, E::Espera(d - 1));
         a.lea(x86::rsi, b);
         Llama(reinterpret_cast<const void*>(&PotenciaEnSitio<typename E::Numero>));
@@ -294,9 +286,7 @@ protected:
     // The top value becomes the named function with letter l of it.
     void FuncionLlamada(char l)
     {
-        Propio().Vigila(0);
         Propio().Guarda(d);
-        Propio().CedeSiNoFinito();
         a.lea(x86::rdi, E::Espera(d - 1));
         a.mov(x86::esi, radianes);
         Llama(reinterpret_cast<const void*>(Nombradas<typename E::Numero>[static_cast<std::size_t>(l - 'B')]));
@@ -309,45 +299,48 @@ private:
     E& Propio() { return static_cast<E&>(*this); }
 };
 
-// How compiled code knows that no fault occurred: it checks x, every divisor taken
-// from the stack, every value handed to a named function or a power, and the result,
-// for being finite, and gathers the outcomes in one register. Literals are finite,
-// and + - * and the functions done in line keep an infinity or a NaN non-finite;
-// only a division by it, or a function, can make it finite again, and those inputs
-// are checked. A named function or power with finite inputs that succeeds gives a
-// finite value. So when every check passed, every value was finite, and no fault
-// occurred. The checks are quiet: they classify a value without arithmetic on it, so
-// that an infinity raises no invalid-operation flag (v - v would) and a program that
-// traps that exception is not stopped by a check. Before each call the gathered
-// outcome is tested (the call would not count), and after a successful call it starts
-// again from "all finite".
+// How compiled code knows that no fault occurred: it checks x, and the value of every
+// step that can turn finite values into an infinity or a NaN (+ - * /, the square, the
+// square root and the power by multiplications), and leaves at the first that is not
+// finite. Literals are finite; the magnitude and the negation keep a value finite; a
+// named function or power called with finite inputs gives a finite value or reports
+// its fault. So code that reaches its end computed finite values only, and no fault
+// occurred. Stopping there is what the interpreter does at a fault, after the same
+// steps in the same order: the code raises no floating-point flag that the interpreter
+// does not raise too (going on, an infinity times 0 would raise the invalid-operation
+// flag, a later step the inexact flag). The checks themselves are quiet: they compare
+// or test bits, never compute with the value (v - v would raise the invalid-operation
+// flag for an infinity).
 
-// long double on the x87 unit: the values are the register stack itself. Each check
-// classifies a value with fxam, whose C0 bit (0x100 of the status word) is set for an
-// infinity or a NaN, and ors the status word into r11d. x is read where the caller
-// holds it; the result goes back in st0.
+// long double on the x87 unit: the values are the register stack itself. x, in memory,
+// is checked by its exponent bits; a value on the stack by a quiet comparison of its
+// magnitude with the largest finite long double, below which it is not when it is an
+// infinity or a NaN (unordered). x is read where the caller holds it; the result goes
+// back in st0.
 class EmisorX87 : public Llamadas<EmisorX87> {
     friend class Llamadas<EmisorX87>;
 
 public:
     using Numero = long double;
-    static constexpr int Registros = 6;  // of eight: a power by multiplications takes one more
+    static constexpr int Registros = 6;  // of eight: a check takes two more
     static constexpr int Ancho = 16;     // sizeof(long double)
     static bool EnLinea(char l) { return l == 'J' || l == 'K' || l == 'O' || l == 'P'; }
 
     EmisorX87(x86::Assembler& ensamblador, const Escaneo<Numero>& e, int maxima, bool llamadas)
         : Llamadas(ensamblador, true, llamadas, maxima * Ancho), FEscaneo(e)
     {
+        // FSalidas[n] leaves with n values on the register stack, popping them.
+        FSalidas.push_back(FFalla);
+        for (int n = 1; n <= maxima; ++n) FSalidas.push_back(a.newLabel());
     }
 
     void Entrada()
     {
         Prologo();
-        a.fld(x86::tword_ptr(direccionX));
-        a.fxam();
-        a.fnstsw(x86::ax);
-        a.fstp(x86::st0);
-        a.movzx(Vigia, x86::ax);
+        a.movzx(x86::eax, x86::word_ptr(direccionX, 8));
+        a.and_(x86::eax, 0x7FFF);
+        a.cmp(x86::eax, 0x7FFF);
+        a.je(FFalla);
     }
 
     void Carga(int slot)
@@ -358,21 +351,25 @@ public:
 
     void Opera(int op)
     {
-        if (op == Cociente) Vigila(0);
         Aplica(op);
+        Vigila();
     }
 
-    // The operand is a literal or x, both finite: the divisor needs no check.
     void OperaCon(int op, int slot)
     {
         Carga(slot);
         Aplica(op);
+        Vigila();
     }
 
     void PotenciaCon(int slot)
     {
-        if (const int n = FEscaneo.ExponentePar(slot)) PotenciaPar(n);
-        else PotenciaLlamada(Operando(slot));
+        if (const int n = FEscaneo.ExponentePar(slot)) {
+            PotenciaPar(n);
+            Vigila();
+        } else {
+            PotenciaLlamada(Operando(slot));
+        }
     }
 
     void Funcion(char l)
@@ -380,26 +377,26 @@ public:
         switch (l) {
         case 'J': a.fabs(); return;
         case 'K': a.fchs(); return;
-        case 'O': a.fmul(x86::st0, x86::st0); return;
-        case 'P': a.fsqrt(); return;
+        case 'O': a.fmul(x86::st0, x86::st0); Vigila(); return;
+        case 'P': a.fsqrt(); Vigila(); return;
         default: FuncionLlamada(l); return;
         }
     }
 
-    // The result stays in st0 unless a check failed.
+    // The result in st0; the ways out with values left pop them and reach the failure
+    // exit, where the register stack is empty.
     void Salida()
     {
-        const Label descarta = a.newLabel();
-        Vigila(0);
-        a.test(Vigia, NoFinito);
-        a.jnz(descarta);
         Retorna();
-        a.bind(descarta);
-        a.fstp(x86::st0);
-        a.bind(FFalla);  // the register stack is empty here
+        for (int n = static_cast<int>(FSalidas.size()) - 1; n >= 1; --n) {
+            a.bind(FSalidas[static_cast<std::size_t>(n)]);
+            a.fstp(x86::st0);
+        }
+        a.bind(FFalla);
         a.fld(Constante(0));
         Retorna();
-        Constantes(std::array<std::uint64_t, 0>{});
+        // The largest finite long double, in the 16 bytes after the NaN.
+        Constantes(std::array<std::uint64_t, 2>{0xFFFFFFFFFFFFFFFF, 0x7FFE});
     }
 
 private:
@@ -422,22 +419,16 @@ private:
         --d;
     }
 
-    // Checks the value i places below the top (brought to the top and back).
-    void Vigila(int i)
+    // Leaves, with the d values, unless the top value is finite: the largest finite
+    // value compared with its magnitude sets the carry when it is smaller or unordered.
+    void Vigila()
     {
-        const x86::St v = x86::st(static_cast<std::uint32_t>(i));
-        if (i) a.fxch(v);
-        a.fxam();
-        if (i) a.fxch(v);
-        a.fnstsw(x86::ax);
-        a.or_(Vigia, x86::eax);
-    }
-
-    // The register stack is empty here (Guarda ran): the failure exit needs nothing else.
-    void CedeSiNoFinito()
-    {
-        a.test(Vigia, NoFinito);
-        a.jnz(FFalla);
+        a.fld(x86::st0);
+        a.fabs();
+        a.fld(x86::tword_ptr(FConstantes, MayorFinito * 8));
+        a.fucomip(x86::st1);
+        a.fstp(x86::st0);
+        a.jb(FSalidas[static_cast<std::size_t>(d)]);
     }
 
     // A call needs an empty register stack: the n values go to the frame, top last.
@@ -445,24 +436,21 @@ private:
     {
         for (int i = n - 1; i >= 0; --i) a.fstp(Espera(i));
     }
-    // Every check so far passed, or the call would not have been made.
     void Recupera(int n)
     {
-        a.xor_(Vigia, Vigia);
         for (int i = 0; i < n; ++i) a.fld(Espera(i));
     }
 
-    static inline const x86::Gpd Vigia = x86::r11d;  // the checks' status words, or-ed
-    static constexpr std::uint32_t NoFinito = 0x100;  // C0: an infinity or a NaN
+    static constexpr int MayorFinito = PalabrasPropias;  // the word of the constants where it starts
 
     const Escaneo<Numero>& FEscaneo;
+    std::vector<Label> FSalidas;
 };
 
 // double on SSE2: value i of the stack lives in xmm i, x in xmm13 (it arrives in
-// xmm0). Each check takes the value's exponent bits and adds one to their lowest: the
-// carry reaches the sign bit exactly when they are all ones (an infinity or a NaN); the
-// sums are or-ed in xmm15, whose sign bit then tells. Integer steps, which raise no
-// flag. The result goes back in xmm0.
+// xmm0). A check tests the value's bits as an integer: without the sign, they are at
+// least those of the infinity exactly when the value is an infinity or a NaN. Integer
+// steps raise no flag. The result goes back in xmm0.
 class EmisorSse : public Llamadas<EmisorSse> {
     friend class Llamadas<EmisorSse>;
 
@@ -481,9 +469,7 @@ public:
     {
         Prologo();
         a.movapd(X, x86::xmm0);
-        a.movapd(Vigia, X);
-        a.andpd(Vigia, Constante(Exponente));
-        a.paddq(Vigia, Constante(UnoEnExponente));
+        Vigila(X);
     }
 
     void Carga(int slot)
@@ -495,16 +481,16 @@ public:
 
     void Opera(int op)
     {
-        if (op == Cociente) Vigila(0);
         Aplica(op, Valor(d - 2), Valor(d - 1));
         --d;
+        Vigila(Valor(d - 1));
     }
 
-    // The operand is a literal or x, both finite: the divisor needs no check.
     void OperaCon(int op, int slot)
     {
         if (FEscaneo.EsX(slot)) Aplica(op, Valor(d - 1), X);
         else Aplica(op, Valor(d - 1), Slot(slot));
+        Vigila(Valor(d - 1));
     }
 
     // An even literal exponent goes through the x87 unit, in the red zone under the
@@ -519,6 +505,7 @@ public:
             PotenciaPar(n);
             a.fstp(temporal);
             a.movsd(tope, temporal);
+            Vigila(tope);
         } else {
             // x waits in the frame during the call, above the values.
             PotenciaLlamada(FEscaneo.EsX(slot) ? Espera(FEsperaX) : Slot(slot));
@@ -541,20 +528,16 @@ public:
 
     void Salida()
     {
-        Vigila(0);
-        CedeSiNoFinito();
         Retorna();
         a.bind(FFalla);
         a.movsd(x86::xmm0, Constante(0));
         Retorna();
-        // The exponent mask and its lowest bit, each in the low half of 16 bytes.
-        Constantes(std::array<std::uint64_t, 4>{0x7FF0000000000000, 0, 0x0010000000000000, 0});
+        // The bits of the infinity, shifted left by one (the sign out).
+        Constantes(std::array<std::uint64_t, 1>{0xFFE0000000000000});
     }
 
 private:
     static inline const x86::Xmm X = x86::xmm13;
-    static inline const x86::Xmm Auxiliar = x86::xmm14;
-    static inline const x86::Xmm Vigia = x86::xmm15;
 
     static x86::Xmm Valor(int i) { return x86::xmm(static_cast<std::uint32_t>(i)); }
     x86::Mem Slot(int slot) const { return x86::qword_ptr(numeros, slot * Ancho); }
@@ -571,21 +554,13 @@ private:
         }
     }
 
-    // Checks the value i places below the top.
-    void Vigila(int i)
+    // Leaves unless v is finite.
+    void Vigila(const x86::Xmm& v)
     {
-        const x86::Xmm v = Valor(d - 1 - i);
-        a.movapd(Auxiliar, v);
-        a.andpd(Auxiliar, Constante(Exponente));
-        a.paddq(Auxiliar, Constante(UnoEnExponente));
-        a.orpd(Vigia, Auxiliar);
-    }
-
-    void CedeSiNoFinito()
-    {
-        a.movmskpd(x86::eax, Vigia);
-        a.test(x86::eax, 1);
-        a.jnz(FFalla);
+        a.movq(x86::rax, v);
+        a.add(x86::rax, x86::rax);
+        a.cmp(x86::rax, Constante(Infinito));
+        a.jae(FFalla);
     }
 
     // Every xmm register is the callee's: the values and x wait in the frame.
@@ -594,16 +569,13 @@ private:
         for (int i = 0; i < n; ++i) a.movsd(Espera(i), Valor(i));
         a.movsd(Espera(FEsperaX), X);
     }
-    // Every check so far passed, or the call would not have been made.
     void Recupera(int n)
     {
         for (int i = 0; i < n; ++i) a.movsd(Valor(i), Espera(i));
         a.movsd(X, Espera(FEsperaX));
-        a.xorpd(Vigia, Vigia);
     }
 
-    // The words of the constants after the NaN.
-    static constexpr int Exponente = PalabrasPropias, UnoEnExponente = PalabrasPropias + 2;
+    static constexpr int Infinito = PalabrasPropias;  // the word of the constants that holds it
 
     const Escaneo<Numero>& FEscaneo;
     int FEsperaX;  // the frame slot of x

@@ -8,6 +8,13 @@ namespace {
 
 constexpr std::uint16_t ResumenYOcupado = 0x8080;  // the x87 status word's ES and B bits
 
+std::uint16_t EstadoX87()
+{
+    std::uint16_t estado;
+    __asm__ volatile("fnstsw %0" : "=a"(estado));
+    return estado;
+}
+
 // Sets the x87 exception flags to those of `banderas`, under the engine's control word
 // (every exception masked, so that no summary bit is due). Only the status word's
 // flags change; the environment round trip is the one way to write them.
@@ -26,13 +33,6 @@ void PonBanderasX87(std::uint16_t banderas)
     __asm__ volatile("fldenv %0" : : "m"(entorno) : "memory");
 }
 
-std::uint16_t EstadoX87()
-{
-    std::uint16_t estado;
-    __asm__ volatile("fnstsw %0" : "=a"(estado));
-    return estado;
-}
-
 std::uint32_t Mxcsr()
 {
     std::uint32_t mxcsr;
@@ -46,6 +46,7 @@ void PonMxcsr(std::uint32_t mxcsr) { __asm__ volatile("ldmxcsr %0" : : "m"(mxcsr
 
 void EntornoFlotante::Impone()
 {
+    FEstadoX87 = EstadoX87();
     const std::uint16_t control = ControlX87;
     __asm__ volatile("fldcw %0" : : "m"(control) : "memory");
     PonMxcsr(ControlSse | (FMxcsr & Banderas));
@@ -62,13 +63,6 @@ void EntornoFlotante::Devuelve()
     __asm__ volatile("fldcw %0" : : "m"(FControlX87) : "memory");
     // SSE: the caller's control with every flag now raised, the caller's among them.
     PonMxcsr((FMxcsr & ~Banderas) | (Mxcsr() & Banderas));
-}
-
-void EntornoFlotante::OlvidaBanderas() const
-{
-    if ((EstadoX87() ^ FEstadoX87) & Banderas) PonBanderasX87(FEstadoX87);
-    const std::uint32_t mxcsr = Mxcsr();
-    if ((mxcsr ^ FMxcsr) & Banderas) PonMxcsr((mxcsr & ~Banderas) | (FMxcsr & Banderas));
 }
 
 } // namespace mathvyr

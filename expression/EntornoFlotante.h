@@ -6,17 +6,18 @@
 // faults rest on them: the integer test of the power needs the 64-bit precision, the
 // tests of the results need the infinities and NaNs of masked exceptions, not a trap.
 //
-// An EntornoFlotante lives for one evaluation. It reads both control registers, a few
-// cycles; only when they differ from the engine's does it set them, and it gives the
-// caller's back when it ends. The exception flags are the caller's, sticky: those
-// raised before the evaluation stay raised, and those the evaluation raises stay as its
-// arithmetic raised them, as they do under the engine's settings, with one exception:
-// an x87 flag the evaluation raised whose exception the caller unmasked is lowered,
-// because a raised and unmasked x87 flag traps at the caller's next x87 instruction,
-// far from the evaluation that reports its faults through its own flag.
+// An EntornoFlotante lives for one evaluation. It reads both control registers, and
+// only when they differ from the engine's does it set them, and give the caller's back
+// when it ends. Both engines need both: the long double engine computes on the x87
+// unit, but the C library's handling of a domain error makes its NaN with SSE
+// arithmetic, which traps when the caller enabled the invalid-operation trap there.
 //
-// It also records the flags at the start, so that a first attempt whose flags must not
-// show (compiled code that hands the evaluation to the interpreter) can be forgotten.
+// The exception flags are the caller's, sticky: those raised before the evaluation stay
+// raised, and those the evaluation raises stay as its arithmetic raised them, as they
+// do under the engine's settings, with one exception: an x87 flag the evaluation raised
+// whose exception the caller unmasked is lowered, because a raised and unmasked x87
+// flag traps at the caller's next x87 instruction, far from the evaluation, which
+// reports its faults through its own flag.
 //
 // Other processors, or other compilers, evaluate under the settings they find.
 
@@ -35,7 +36,6 @@ public:
     EntornoFlotante()
     {
         __asm__ volatile("fnstcw %0" : "=m"(FControlX87));
-        __asm__ volatile("fnstsw %0" : "=a"(FEstadoX87));
         __asm__ volatile("stmxcsr %0" : "=m"(FMxcsr));
         if (FControlX87 != ControlX87 || (FMxcsr & ~Banderas) != ControlSse) [[unlikely]] Impone();
     }
@@ -46,25 +46,21 @@ public:
     EntornoFlotante(const EntornoFlotante&) = delete;
     EntornoFlotante& operator=(const EntornoFlotante&) = delete;
 
-    // Lowers every flag raised since the start: the flags are again what they were.
-    void OlvidaBanderas() const;
-
 private:
+    // Sets the engine's settings, keeping the flags.
     void Impone();
+    // Gives the caller's settings back.
     void Devuelve();
 
     std::uint16_t FControlX87;
-    std::uint16_t FEstadoX87;
+    std::uint16_t FEstadoX87 = 0;  // read only when the settings are set
     std::uint32_t FMxcsr;
     bool FPropio = false;  // the engine's settings were set here
 };
 
 #else
 
-class EntornoFlotante {
-public:
-    void OlvidaBanderas() const {}
-};
+class EntornoFlotante {};
 
 #endif
 

@@ -343,7 +343,7 @@ T MotorExpresion<T>::EvaluaFueraDeLinea(const TPosfija& p, T x)
 {
     const EntornoFlotante entorno;
     T r;
-    return EvaluaCompilado(p, x, r, entorno) ? r : EvaluaConInterprete(p, x);
+    return EvaluaCompilado(p, x, r) ? r : EvaluaConInterprete(p, x);
 }
 
 template <typename T>

@@ -76,7 +76,7 @@ public:
         if constexpr (std::is_same_v<T, double>) {
             const EntornoFlotante entorno;
             T r;
-            return EvaluaCompilado(p, x, r, entorno) ? r : EvaluaConInterprete(p, x);
+            return EvaluaCompilado(p, x, r) ? r : EvaluaConInterprete(p, x);
         } else {
             return EvaluaFueraDeLinea(p, x);
         }
@@ -127,15 +127,11 @@ private:
     T EvaluaConInterprete(const TPosfija& p, T x);
     // Runs p's machine code, which reads x where it is given (the x slots are written
     // only when the interpreter runs); false when there is none or it did not settle.
-    // Code that did not settle may have gone on past a fault, raising flags that the
-    // interpreter, which stops there, does not: they are lowered again.
-    bool EvaluaCompilado(const TPosfija& p, const T& x, T& r, const EntornoFlotante& entorno) const
+    bool EvaluaCompilado(const TPosfija& p, const T& x, T& r) const
     {
         const ProgramaCompilado* compilado = p.Compilado();
-        if (!compilado || FExpresion.empty() || (FError && p.TieneOperaciones())) return false;
-        if (compilado->Evalua(FNumeros, x, FRadianes, r)) [[likely]] return true;
-        entorno.OlvidaBanderas();
-        return false;
+        return compilado && !FExpresion.empty() && !(FError && p.TieneOperaciones()) &&
+               compilado->Evalua(FNumeros, x, FRadianes, r);
     }
     bool NuevoOperando(T valor);
     bool LeeLiteral(std::string& s, std::size_t& i);

@@ -146,7 +146,7 @@ class Banderas : public ::testing::Test {};
 TYPED_TEST_SUITE(Banderas, AmbosMotores);
 
 // Compiled code that settles an evaluation raises the flags of the interpreter's steps,
-// and code that hands it over leaves only the interpreter's flags behind.
+// and code that hands it over no flag the interpreter does not raise.
 TYPED_TEST(Banderas, LasDelCompiladoSonLasDelInterprete)
 {
     using T = typename TypeParam::Numero;
@@ -209,8 +209,9 @@ TYPED_TEST(Banderas, LasDelLlamadorSiguenLevantadas)
 
 #if MATHVYR_JIT
 // The code alone, without the interpreter behind it: its checks and its way out are
-// quiet, so that under a trapped invalid operation it gives way instead of stopping the
-// program, and never calls a function with an argument that is not finite.
+// quiet, and it stops at the first value that is not finite, as the interpreter stops
+// at a fault; so it raises what the interpreter raises, and under a trapped invalid
+// operation gives way instead of stopping the program.
 TYPED_TEST(Banderas, ElCodigoNoLevantaLaOperacionInvalida)
 {
     using T = typename TypeParam::Numero;
@@ -223,7 +224,8 @@ TYPED_TEST(Banderas, ElCodigoNoLevantaLaOperacionInvalida)
     } casos[] = {{"atn(x)", inf, false, 0},   {"x", inf, false, 0},       {"1/x", 0, false, FE_DIVBYZERO},
                  {"exp(x)", -inf, false, 0},  {"x+1", std::numeric_limits<T>::quiet_NaN(), false, 0},
                  {"sin(x)*x", -inf, false, 0}, {"x^3", inf, false, 0},    {"7/x", inf, false, 0},
-                 {"2*x+1", 3, true, 0}};
+                 {"(1/x)*0", 0, false, FE_DIVBYZERO}, {"1/x+1/3", 0, false, FE_DIVBYZERO},
+                 {"sqrt(x)-sqrt(x)", -1, false, FE_INVALID}, {"2*x+1", 3, true, 0}};
     std::vector<std::unique_ptr<TypeParam>> motores;
     for (const auto& c : casos) {
         motores.push_back(std::make_unique<TypeParam>());
@@ -244,6 +246,7 @@ TYPED_TEST(Banderas, ElCodigoNoLevantaLaOperacionInvalida)
         for (std::size_t i = 0; i < std::size(casos); ++i) {
             T r = 0;
             const TypeParam& motor = *motores[i];
+            if (casos[i].banderas & FE_INVALID) continue;  // the interpreter's own step traps too
             bien = bien && motor.Posfija().Compilado()->Evalua(motor.Numeros(), casos[i].x, true, r) == casos[i].resuelve;
         }
         return bien;
