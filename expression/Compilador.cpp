@@ -223,8 +223,8 @@ public:
         a.fstp(x86::st1);
     }
 
-    // The constants after the code, 16-byte aligned for SSE operands: the quiet NaN
-    // of the failure exit first, then the emitter's `extra` 64-bit words.
+    // The constants after the code, aligned to 16 bytes: the quiet NaN of the failure
+    // exit first, in 16 bytes, then the emitter's `extra` 64-bit words.
     template <std::size_t N>
     void Constantes(const std::array<std::uint64_t, N>& extra)
     {
@@ -314,8 +314,8 @@ private:
 
 // long double on the x87 unit: the values are the register stack itself. x, in memory,
 // is checked by its exponent bits; a value on the stack by a quiet comparison of its
-// magnitude with the largest finite long double, below which it is not when it is an
-// infinity or a NaN (unordered). x is read where the caller holds it; the result goes
+// magnitude with the infinity, equal to it or unordered when it is an infinity or a
+// NaN. x is read where the caller holds it; the result goes
 // back in st0.
 class EmisorX87 : public Llamadas<EmisorX87> {
     friend class Llamadas<EmisorX87>;
@@ -395,8 +395,8 @@ public:
         a.bind(FFalla);
         a.fld(Constante(0));
         Retorna();
-        // The largest finite long double, in the 16 bytes after the NaN.
-        Constantes(std::array<std::uint64_t, 2>{0xFFFFFFFFFFFFFFFF, 0x7FFE});
+        // The double infinity, which the x87 unit loads exactly.
+        Constantes(std::array<std::uint64_t, 1>{0x7FF0000000000000});
     }
 
 private:
@@ -419,16 +419,16 @@ private:
         --d;
     }
 
-    // Leaves, with the d values, unless the top value is finite: the largest finite
-    // value compared with its magnitude sets the carry when it is smaller or unordered.
+    // Leaves, with the d values, unless the top value is finite: its magnitude compared
+    // with the infinity sets the zero flag when equal or unordered.
     void Vigila()
     {
         a.fld(x86::st0);
         a.fabs();
-        a.fld(x86::tword_ptr(FConstantes, MayorFinito * 8));
+        a.fld(Constante(Infinito));
         a.fucomip(x86::st1);
         a.fstp(x86::st0);
-        a.jb(FSalidas[static_cast<std::size_t>(d)]);
+        a.je(FSalidas[static_cast<std::size_t>(d)]);
     }
 
     // A call needs an empty register stack: the n values go to the frame, top last.
@@ -441,7 +441,7 @@ private:
         for (int i = 0; i < n; ++i) a.fld(Espera(i));
     }
 
-    static constexpr int MayorFinito = PalabrasPropias;  // the word of the constants where it starts
+    static constexpr int Infinito = PalabrasPropias;  // the word of the constants that holds it
 
     const Escaneo<Numero>& FEscaneo;
     std::vector<Label> FSalidas;

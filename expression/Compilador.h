@@ -8,10 +8,10 @@
 // and the fault. Compiled code settles an evaluation only when every value it computed
 // was finite and no named function or power reported a fault: exactly the evaluations
 // in which no fault can occur, so the values, the error flag and the stopping rule
-// stay the interpreter's. It checks x, the divisors, the inputs of the functions and
-// the result, off the path of the result (Compilador.cpp says why that is enough), by
-// quiet tests that raise no floating-point flag, and calls no function with an input
-// that is not finite.
+// stay the interpreter's. It checks x and the value of every step that can leave the
+// finite numbers, by quiet tests that raise no floating-point flag, and stops at the
+// first that is not finite, as the interpreter stops at a fault (Compilador.cpp says
+// why that is enough): so it raises no flag the interpreter does not raise.
 //
 // A program that uses the steps of malformed texts (missing operands), or that needs
 // more values at once than the registers hold, is not compiled. Where the build has
