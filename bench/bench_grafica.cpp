@@ -3,7 +3,9 @@
 // against the bare cost of the same point evaluations, for a built-in function and a
 // custom expression. Every timing starts with clean AVX state (platform/EstadoVectorial.h).
 // Also counts what a plot allocates, and what drawing at a device pixel ratio of 2 costs
-// against ratio 1 for the same logical size (the demo's settings: Scale 20, O_01, lines).
+// against ratio 1 for the same logical size (the demo's settings: Scale 20, O_01, lines),
+// and a colour write against a function write on the large plot. Whole plots forget
+// the last picture first: a plot made from the same inputs would only recolour it.
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -45,6 +47,7 @@ void Trazado(benchmark::State& state, bool propia, int hilos)
     std::size_t asignaciones = 0, bytes = 0;
     for (auto _ : state) {
         const std::size_t a = bench::Asignaciones(), b = bench::BytesAsignados();
+        platform::OlvidaImagen(g);
         g.MuestraGrafica();
         asignaciones += bench::Asignaciones() - a;
         bytes += bench::BytesAsignados() - b;
@@ -90,13 +93,36 @@ void TrazadoARazon(benchmark::State& state, double razon)
     g.resize(Ancho, Alto);
     g.PonEscala(20);
     platform::LimpiaEstadoVectorial();
-    for (auto _ : state) g.MuestraGrafica();
+    for (auto _ : state) {
+        platform::OlvidaImagen(g);
+        g.MuestraGrafica();
+    }
     state.counters["items"] = 1;  // one plot
+}
+
+// A write that changes the function (here the custom expression, between two texts of
+// the same curve) against one that changes a colour, which recolours the last picture.
+void Escritura(benchmark::State& state, bool color)
+{
+    TGraphVYR g;
+    PonHilosDeTrazado(g, 1);
+    Prepara(g, true);
+    platform::LimpiaEstadoVectorial();
+    bool otra = false;
+    for (auto _ : state) {
+        otra = !otra;
+        if (color)
+            g.PonPoints(otra ? 0x00FFFF : 0xFFFFFF);
+        else
+            g.NuevaExpresion(otra ? "x*sin(x)" : "sin(x)*x");
+    }
+    state.counters["items"] = 1;  // one write
 }
 
 std::string ContraEvaluaciones(const std::string& v) { return v == "plot_1core" ? "bare_evalua" : ""; }
 std::string ContraRazonUno(const std::string& v) { return v == "ratio_2" || v == "ratio_1.5" ? "ratio_1" : ""; }
 std::string ContraUnNucleo(const std::string& v) { return v == "plot_all_cores" ? "plot_1core" : ""; }
+std::string ContraFuncion(const std::string& v) { return v == "colour_write" ? "function_write" : ""; }
 
 } // namespace
 
@@ -121,9 +147,13 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((std::string("_Sin demo plot/") + nombre).c_str(),
                                      [razon = razon](benchmark::State& s) { TrazadoARazon(s, razon); })
             ->Unit(benchmark::kMillisecond);
+    for (bool color : {false, true})
+        benchmark::RegisterBenchmark(color ? "custom sin(x)*x/colour_write" : "custom sin(x)*x/function_write",
+                                     [color](benchmark::State& s) { Escritura(s, color); })
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     bench::InformeRazones informe({{"vs bare evalua", ContraEvaluaciones}, {"vs one core", ContraUnNucleo},
-                                   {"vs ratio 1", ContraRazonUno}});
+                                   {"vs ratio 1", ContraRazonUno}, {"vs function write", ContraFuncion}});
     benchmark::RunSpecifiedBenchmarks(&informe);
     benchmark::Shutdown();
 }

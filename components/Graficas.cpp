@@ -187,3 +187,4 @@ void TGraphVYR::setPrecision(Tprecision value) { PonPrecision(value); }
 void TGraphVYR::setDrawWith(TGraficarCon value) { PonGraficarCon(value); }
 
 void platform::interno::PonHilosDeTrazado(TGraphVYR& grafica, int hilos) { grafica.FDatos->FNucleo.PonHilos(hilos); }
+void platform::interno::OlvidaImagen(TGraphVYR& grafica) { grafica.FDatos->FNucleo.OlvidaImagen(); }

@@ -45,6 +45,9 @@ inline namespace interno {
 // How many threads the plots of a graph use (0: every core when it pays; 1: one core);
 // for MathVYR's own tests and benchmarks.
 MATHVYR_EXPORT void PonHilosDeTrazado(TGraphVYR& grafica, int hilos);
+// Forgets the graph's last picture, so that its next plot samples the function again
+// even when only colours changed; for MathVYR's own benchmarks.
+MATHVYR_EXPORT void OlvidaImagen(TGraphVYR& grafica);
 } // namespace interno
 } // namespace platform
 
@@ -375,6 +378,7 @@ private:
     void Redibuja();
 
     friend void platform::interno::PonHilosDeTrazado(TGraphVYR& grafica, int hilos);
+    friend void platform::interno::OlvidaImagen(TGraphVYR& grafica);
 
     struct Datos;
     std::unique_ptr<Datos> FDatos;

@@ -59,6 +59,8 @@ const platform::TBitmap* NucleoGrafica::Dibuja(int W, int H, double razon, const
     return FDatos->FImagen.bitmap.get();
 }
 
+void NucleoGrafica::OlvidaImagen() { FDatos->FImagen = Datos::Imagen(); }
+
 bool NucleoGrafica::Recolorea(int W, int H, double razon, const std::function<void(double)>& progreso)
 {
     Datos& d = *FDatos;

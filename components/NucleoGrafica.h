@@ -80,6 +80,9 @@ public:
     // repaint) is not sampled again: the last picture is recoloured, and the progress
     // and the point-failure flag are those of the plot that made it.
     const platform::TBitmap* Dibuja(int W, int H, double razon, const std::function<void(double)>& progreso);
+    // Forgets the last picture: the next one is sampled whatever it is made from (for
+    // benchmarks that time whole plots).
+    void OlvidaImagen();
 
 private:
     void Grafica(int W, int H, double razon, const std::function<void(double)>& progreso);
