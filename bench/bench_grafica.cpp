@@ -1,11 +1,12 @@
 // Plotting speed inside a widget application: a full plot at the finest increment and
 // scale 5 on a 729 x 393 control (1,458,000 samples) on one core and on every core,
 // against the bare cost of the same point evaluations, for a built-in function and a
-// custom expression. Every timing starts with clean AVX state (platform/EstadoVectorial.h).
-// Also counts what a plot allocates, and what drawing at a device pixel ratio of 2 costs
-// against ratio 1 for the same logical size (the demo's settings: Scale 20, O_01, lines),
-// and a colour write against a function write on the large plot. Whole plots forget
-// the last picture first: a plot made from the same inputs would only recolour it.
+// custom expression, and the samples of sin x as the plot's threads take them. Every
+// timing starts with clean AVX state (platform/EstadoVectorial.h). Also counts what a
+// plot allocates, and what drawing at a device pixel ratio of 2 costs against ratio 1
+// for the same logical size (the demo's settings: Scale 20, O_01, lines), and a colour
+// write against a function write on the large plot. Whole plots forget the last
+// picture first: a plot made from the same inputs would only recolour it.
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -85,6 +86,35 @@ void Evaluaciones(benchmark::State& state, bool propia)
     state.counters["allocs/item"] = static_cast<double>(asignaciones) / (static_cast<double>(muestras) * state.iterations());
 }
 
+// The same samples of sin x through the function a plot's threads use (the value rounded
+// to double, at double speed where FuncionesRapidas.h settles it); counts the share of
+// samples that take the long double path.
+void Muestras(benchmark::State& state)
+{
+    TGraphVYR g;
+    Prepara(g, false);
+    const double s = g.Scale(), p = g.Incremento() * s;
+    const int cx = Ancho / 2;
+    const FuncionPura muestreo = FuncionDeMuestreo(FuncionesPuras[TGraphVYR::_Sin]);
+    long muestras = 0, extendidas = 0;
+    for (double u = -cx; cx + u < Ancho; u = u + p, ++muestras) {
+        double r;
+        extendidas += !mathvyr::aritmetica::rapidas::Valor<'B'>(static_cast<long double>(u) / s, true, r);
+    }
+    std::size_t asignaciones = 0;
+    platform::LimpiaEstadoVectorial();
+    for (auto _ : state) {
+        const std::size_t a = bench::Asignaciones();
+        double suma = 0;
+        for (double u = -cx; cx + u < Ancho; u = u + p) suma += static_cast<double>(muestreo(static_cast<long double>(u) / s, true));
+        benchmark::DoNotOptimize(suma);
+        asignaciones += bench::Asignaciones() - a;
+    }
+    state.counters["items"] = static_cast<double>(muestras);
+    state.counters["allocs/item"] = static_cast<double>(asignaciones) / (static_cast<double>(muestras) * state.iterations());
+    state.counters["long double share"] = static_cast<double>(extendidas) / static_cast<double>(muestras);
+}
+
 // A whole plot of sin x at the demo's settings, drawn at device pixel ratio `razon`.
 void TrazadoARazon(benchmark::State& state, double razon)
 {
@@ -119,7 +149,10 @@ void Escritura(benchmark::State& state, bool color)
     state.counters["items"] = 1;  // one write
 }
 
-std::string ContraEvaluaciones(const std::string& v) { return v == "plot_1core" ? "bare_evalua" : ""; }
+std::string ContraEvaluaciones(const std::string& v)
+{
+    return v == "plot_1core" || v == "bare_sample" ? "bare_evalua" : "";
+}
 std::string ContraRazonUno(const std::string& v) { return v == "ratio_2" || v == "ratio_1.5" ? "ratio_1" : ""; }
 std::string ContraUnNucleo(const std::string& v) { return v == "plot_all_cores" ? "plot_1core" : ""; }
 std::string ContraFuncion(const std::string& v) { return v == "colour_write" ? "function_write" : ""; }
@@ -143,6 +176,7 @@ int main(int argc, char** argv)
                                      [propia](benchmark::State& s) { Evaluaciones(s, propia); })
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("_Sin/bare_sample", Muestras)->Unit(benchmark::kMillisecond);
     for (const auto& [nombre, razon] : {std::pair{"ratio_1", 1.0}, {"ratio_1.5", 1.5}, {"ratio_2", 2.0}})
         benchmark::RegisterBenchmark((std::string("_Sin demo plot/") + nombre).c_str(),
                                      [razon = razon](benchmark::State& s) { TrazadoARazon(s, razon); })

@@ -233,10 +233,22 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
 
         const int hilos = MuestreoParalelo::Hilos(datos.FHilos, W / p);
         if (hilos <= 1) {
+            // A built-in function's samples are its values rounded to double, which
+            // the sampling function gives at double speed where it can (GraficasPunto.h).
+            const FuncionPura muestreo = FuncionDeMuestreo(datos.FPura);
+            const bool radianes = motor.Radianes();
             while (cx + u < W) {
-                motor.PonError(false);
-                const double v = static_cast<double>(Evalua(static_cast<long double>(u) / s));
-                muestra(v, motor.Error());
+                const long double x = static_cast<long double>(u) / s;
+                if (muestreo) {
+                    const long double v = muestreo(x, radianes);
+                    const bool fallo = PuntoFallido(v, x);
+                    motor.PonError(fallo);
+                    muestra(fallo ? 0 : static_cast<double>(v), fallo);
+                } else {
+                    motor.PonError(false);
+                    const double v = static_cast<double>(Evalua(x));
+                    muestra(v, motor.Error());
+                }
                 hecha.muestreada = true;
             }
         } else {
