@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <muParser.h>
 
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "EstadoVectorial.h"
 #include "Graficas.h"
 #include "GraficasDatos.h"
+#include "GraficasPunto.h"
 #include "InformeRazones.h"
 
 namespace {
@@ -115,6 +117,29 @@ void Muestras(benchmark::State& state)
     state.counters["long double share"] = static_cast<double>(extendidas) / static_cast<double>(muestras);
 }
 
+// The peer: muparser evaluating sin(x)*x at the same samples, nothing else.
+void MuParser(benchmark::State& state)
+{
+    double x = 0;
+    mu::Parser p;
+    p.DefineVar("x", &x);
+    p.SetExpr("sin(x)*x");
+    const double s = Escala, paso = 0.0001 * s;
+    const int cx = Ancho / 2;
+    long muestras = 0;
+    platform::LimpiaEstadoVectorial();
+    for (auto _ : state) {
+        double suma = 0;
+        muestras = 0;
+        for (double u = -cx; cx + u < Ancho; u = u + paso, ++muestras) {
+            x = u / s;
+            suma += p.Eval();
+        }
+        benchmark::DoNotOptimize(suma);
+    }
+    state.counters["items"] = static_cast<double>(muestras);
+}
+
 // A whole plot of sin x at the demo's settings, drawn at device pixel ratio `razon`.
 void TrazadoARazon(benchmark::State& state, double razon)
 {
@@ -155,6 +180,10 @@ std::string ContraEvaluaciones(const std::string& v)
 }
 std::string ContraRazonUno(const std::string& v) { return v == "ratio_2" || v == "ratio_1.5" ? "ratio_1" : ""; }
 std::string ContraUnNucleo(const std::string& v) { return v == "plot_all_cores" ? "plot_1core" : ""; }
+std::string ContraMuParser(const std::string& v)
+{
+    return v == "plot_1core" || v == "plot_all_cores" || v == "bare_evalua" ? "muparser" : "";
+}
 std::string ContraFuncion(const std::string& v) { return v == "colour_write" ? "function_write" : ""; }
 
 } // namespace
@@ -176,6 +205,7 @@ int main(int argc, char** argv)
                                      [propia](benchmark::State& s) { Evaluaciones(s, propia); })
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("custom sin(x)*x/muparser", MuParser)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("_Sin/bare_sample", Muestras)->Unit(benchmark::kMillisecond);
     for (const auto& [nombre, razon] : {std::pair{"ratio_1", 1.0}, {"ratio_1.5", 1.5}, {"ratio_2", 2.0}})
         benchmark::RegisterBenchmark((std::string("_Sin demo plot/") + nombre).c_str(),
@@ -187,7 +217,8 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     bench::InformeRazones informe({{"vs bare evalua", ContraEvaluaciones}, {"vs one core", ContraUnNucleo},
-                                   {"vs ratio 1", ContraRazonUno}, {"vs function write", ContraFuncion}});
+                                   {"vs ratio 1", ContraRazonUno}, {"vs function write", ContraFuncion},
+                                   {"vs muparser", ContraMuParser}});
     benchmark::RunSpecifiedBenchmarks(&informe);
     benchmark::Shutdown();
 }

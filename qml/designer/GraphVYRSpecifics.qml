@@ -57,7 +57,7 @@ Column {
         caption: qsTr("Sampling")
 
         SectionLayout {
-            PropertyLabel { text: qsTr("Pixels per unit") }
+            PropertyLabel { text: qsTr("Pixels per unit"); tooltip: qsTr("Pixels per unit (the widget's Scale), 1 to 500") }
             SecondColumnLayout {
                 SpinBox {
                     backendValue: backendValues.pixelsPerUnit
@@ -94,7 +94,7 @@ Column {
                 ExpandingSpacer {}
             }
 
-            PropertyLabel { text: qsTr("With progress") }
+            PropertyLabel { text: qsTr("With progress"); tooltip: qsTr("Report the progress of each plot") }
             SecondColumnLayout {
                 CheckBox {
                     text: backendValues.withProgress.valueToString
@@ -118,8 +118,35 @@ Column {
         }
     }
 
-    ColorSection { caption: qsTr("Background"); backendValue: backendValues.backgroundColor; }
-    ColorSection { caption: qsTr("Axes"); backendValue: backendValues.divLinesColor; }
-    ColorSection { caption: qsTr("Grid"); backendValue: backendValues.middleLinesColor; }
-    ColorSection { caption: qsTr("Curve"); backendValue: backendValues.pointsColor; }
+    Section {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        caption: qsTr("Colors")
+
+        SectionLayout {
+            PropertyLabel { text: qsTr("Background") }
+            ColorEditor {
+                backendValue: backendValues.backgroundColor
+                supportGradient: false
+            }
+
+            PropertyLabel { text: qsTr("Axes") }
+            ColorEditor {
+                backendValue: backendValues.divLinesColor
+                supportGradient: false
+            }
+
+            PropertyLabel { text: qsTr("Grid") }
+            ColorEditor {
+                backendValue: backendValues.middleLinesColor
+                supportGradient: false
+            }
+
+            PropertyLabel { text: qsTr("Curve") }
+            ColorEditor {
+                backendValue: backendValues.pointsColor
+                supportGradient: false
+            }
+        }
+    }
 }
