@@ -167,8 +167,7 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
         c.Pen.Width = e.Trazo();
         c.Brush.Color = datos.FColores[Curva];
         bool hayAncla = false;
-        double anclaX = 0, anclaY = 0;
-        int anclaColumna = -1;
+        int anclaColumna = -1, anclaFila = -1;  // the anchor's device pixel
         bool topeArriba = false, topeAbajo = false;
         const double p = d * s;
         double u = -cx;
@@ -205,13 +204,12 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
             if (dibuja) {
                 // X and Y are never negative here: the device pixel that holds them is
                 // the truncation the rules ask for (at ratio 1, Trunc(X) and Trunc(Y)).
+                const int columna = e.PixelNoNegativo(X), fila = e.PixelNoNegativo(Y);
                 if (puntos) {
-                    const int px = e.Pixel(X), py = e.Pixel(Y);
-                    c.FillRect(px, py, px + c.Pen.Width, py + c.Pen.Width);
+                    c.FillRect(columna, fila, columna + c.Pen.Width, fila + c.Pen.Width);
                 } else {
-                    const int columna = e.Pixel(X);
                     if (hayAncla) {
-                        const int linea[4] = {e.Pixel(anclaX), e.Pixel(anclaY), columna, e.Pixel(Y)};
+                        const int linea[4] = {anclaColumna, anclaFila, columna, fila};
                         if (!std::equal(linea, linea + 4, ultimaLinea)) {
                             c.MoveTo(linea[0], linea[1]);
                             c.LineTo(linea[2], linea[3]);
@@ -220,9 +218,8 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
                     }
                     if (columna != anclaColumna) {
                         hayAncla = true;
-                        anclaX = X;
-                        anclaY = Y;
                         anclaColumna = columna;
+                        anclaFila = fila;
                     }
                 }
             }
