@@ -1,12 +1,16 @@
 // Plotting speed inside a widget application: a full plot at the finest increment and
 // scale 5 on a 729 x 393 control (1,458,000 samples) on one core and on every core,
 // against the bare cost of the same point evaluations, for a built-in function and a
-// custom expression. Every timing starts with clean AVX state (platform/EstadoVectorial.h).
-// Also counts what a plot allocates, and what drawing at a device pixel ratio of 2 costs
-// against ratio 1 for the same logical size (the demo's settings: Scale 20, O_01, lines).
+// custom expression, and the samples of sin x as the plot's threads take them. Every
+// timing starts with clean AVX state (platform/EstadoVectorial.h). Also counts what a
+// plot allocates, and what drawing at a device pixel ratio of 2 costs against ratio 1
+// for the same logical size (the demo's settings: Scale 20, O_01, lines), and a colour
+// write against a function write on the large plot. Whole plots forget the last
+// picture first: a plot made from the same inputs would only recolour it.
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <muParser.h>
 
 #include <string>
 
@@ -15,6 +19,7 @@
 #include "EstadoVectorial.h"
 #include "Graficas.h"
 #include "GraficasDatos.h"
+#include "GraficasPunto.h"
 #include "InformeRazones.h"
 
 namespace {
@@ -45,6 +50,7 @@ void Trazado(benchmark::State& state, bool propia, int hilos)
     std::size_t asignaciones = 0, bytes = 0;
     for (auto _ : state) {
         const std::size_t a = bench::Asignaciones(), b = bench::BytesAsignados();
+        platform::OlvidaImagen(g);
         g.MuestraGrafica();
         asignaciones += bench::Asignaciones() - a;
         bytes += bench::BytesAsignados() - b;
@@ -82,6 +88,58 @@ void Evaluaciones(benchmark::State& state, bool propia)
     state.counters["allocs/item"] = static_cast<double>(asignaciones) / (static_cast<double>(muestras) * state.iterations());
 }
 
+// The same samples of sin x through the function a plot's threads use (the value rounded
+// to double, at double speed where FuncionesRapidas.h settles it); counts the share of
+// samples that take the long double path.
+void Muestras(benchmark::State& state)
+{
+    TGraphVYR g;
+    Prepara(g, false);
+    const double s = g.Scale(), p = g.Incremento() * s;
+    const int cx = Ancho / 2;
+    const FuncionPura muestreo = FuncionDeMuestreo(FuncionesPuras[TGraphVYR::_Sin]);
+    long muestras = 0, extendidas = 0;
+    for (double u = -cx; cx + u < Ancho; u = u + p, ++muestras) {
+        double r;
+        extendidas += !mathvyr::aritmetica::rapidas::Valor<'B'>(static_cast<long double>(u) / s, true, r);
+    }
+    std::size_t asignaciones = 0;
+    platform::LimpiaEstadoVectorial();
+    for (auto _ : state) {
+        const std::size_t a = bench::Asignaciones();
+        double suma = 0;
+        for (double u = -cx; cx + u < Ancho; u = u + p) suma += static_cast<double>(muestreo(static_cast<long double>(u) / s, true));
+        benchmark::DoNotOptimize(suma);
+        asignaciones += bench::Asignaciones() - a;
+    }
+    state.counters["items"] = static_cast<double>(muestras);
+    state.counters["allocs/item"] = static_cast<double>(asignaciones) / (static_cast<double>(muestras) * state.iterations());
+    state.counters["long double share"] = static_cast<double>(extendidas) / static_cast<double>(muestras);
+}
+
+// The peer: muparser evaluating sin(x)*x at the same samples, nothing else.
+void MuParser(benchmark::State& state)
+{
+    double x = 0;
+    mu::Parser p;
+    p.DefineVar("x", &x);
+    p.SetExpr("sin(x)*x");
+    const double s = Escala, paso = 0.0001 * s;
+    const int cx = Ancho / 2;
+    long muestras = 0;
+    platform::LimpiaEstadoVectorial();
+    for (auto _ : state) {
+        double suma = 0;
+        muestras = 0;
+        for (double u = -cx; cx + u < Ancho; u = u + paso, ++muestras) {
+            x = u / s;
+            suma += p.Eval();
+        }
+        benchmark::DoNotOptimize(suma);
+    }
+    state.counters["items"] = static_cast<double>(muestras);
+}
+
 // A whole plot of sin x at the demo's settings, drawn at device pixel ratio `razon`.
 void TrazadoARazon(benchmark::State& state, double razon)
 {
@@ -90,13 +148,43 @@ void TrazadoARazon(benchmark::State& state, double razon)
     g.resize(Ancho, Alto);
     g.PonEscala(20);
     platform::LimpiaEstadoVectorial();
-    for (auto _ : state) g.MuestraGrafica();
+    for (auto _ : state) {
+        platform::OlvidaImagen(g);
+        g.MuestraGrafica();
+    }
     state.counters["items"] = 1;  // one plot
 }
 
-std::string ContraEvaluaciones(const std::string& v) { return v == "plot_1core" ? "bare_evalua" : ""; }
+// A write that changes the function (here the custom expression, between two texts of
+// the same curve) against one that changes a colour, which recolours the last picture.
+void Escritura(benchmark::State& state, bool color)
+{
+    TGraphVYR g;
+    PonHilosDeTrazado(g, 1);
+    Prepara(g, true);
+    platform::LimpiaEstadoVectorial();
+    bool otra = false;
+    for (auto _ : state) {
+        otra = !otra;
+        if (color)
+            g.PonPoints(otra ? 0x00FFFF : 0xFFFFFF);
+        else
+            g.NuevaExpresion(otra ? "x*sin(x)" : "sin(x)*x");
+    }
+    state.counters["items"] = 1;  // one write
+}
+
+std::string ContraEvaluaciones(const std::string& v)
+{
+    return v == "plot_1core" || v == "bare_sample" ? "bare_evalua" : "";
+}
 std::string ContraRazonUno(const std::string& v) { return v == "ratio_2" || v == "ratio_1.5" ? "ratio_1" : ""; }
 std::string ContraUnNucleo(const std::string& v) { return v == "plot_all_cores" ? "plot_1core" : ""; }
+std::string ContraMuParser(const std::string& v)
+{
+    return v == "plot_1core" || v == "plot_all_cores" || v == "bare_evalua" ? "muparser" : "";
+}
+std::string ContraFuncion(const std::string& v) { return v == "colour_write" ? "function_write" : ""; }
 
 } // namespace
 
@@ -117,13 +205,20 @@ int main(int argc, char** argv)
                                      [propia](benchmark::State& s) { Evaluaciones(s, propia); })
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("custom sin(x)*x/muparser", MuParser)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("_Sin/bare_sample", Muestras)->Unit(benchmark::kMillisecond);
     for (const auto& [nombre, razon] : {std::pair{"ratio_1", 1.0}, {"ratio_1.5", 1.5}, {"ratio_2", 2.0}})
         benchmark::RegisterBenchmark((std::string("_Sin demo plot/") + nombre).c_str(),
                                      [razon = razon](benchmark::State& s) { TrazadoARazon(s, razon); })
             ->Unit(benchmark::kMillisecond);
+    for (bool color : {false, true})
+        benchmark::RegisterBenchmark(color ? "custom sin(x)*x/colour_write" : "custom sin(x)*x/function_write",
+                                     [color](benchmark::State& s) { Escritura(s, color); })
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     bench::InformeRazones informe({{"vs bare evalua", ContraEvaluaciones}, {"vs one core", ContraUnNucleo},
-                                   {"vs ratio 1", ContraRazonUno}});
+                                   {"vs ratio 1", ContraRazonUno}, {"vs function write", ContraFuncion},
+                                   {"vs muparser", ContraMuParser}});
     benchmark::RunSpecifiedBenchmarks(&informe);
     benchmark::Shutdown();
 }

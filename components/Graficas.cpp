@@ -2,9 +2,13 @@
 
 #include "Graficas.h"
 
+#include <QMetaMethod>
+
 #include "CustomActual.h"
 #include "Dialogos.h"
+#include "Funciones.h"
 #include "GraficasDatos.h"
+#include "Raster.h"
 #include "Texto8Bits.h"
 
 namespace Graficas {
@@ -23,17 +27,6 @@ void About()
 }
 
 } // namespace Graficas
-
-namespace {
-
-// Whether `valor` is one of the enumeration's values, 0 to `ultimo`.
-template <typename Enumeracion>
-bool EnEnumeracion(Enumeracion valor, Enumeracion ultimo)
-{
-    return static_cast<int>(valor) >= 0 && static_cast<int>(valor) <= static_cast<int>(ultimo);
-}
-
-} // namespace
 
 TGraphVYR::TGraphVYR(QWidget* parent) : platform::TGraphicControl(parent), FDatos(std::make_unique<Datos>())
 {
@@ -61,30 +54,40 @@ QSize TGraphVYR::minimumSizeHint() const { return {50, 50}; }
 void TGraphVYR::MuestraGrafica()
 {
     if (DibujoEnEspera()) return;  // updates are off: the paint that re-enables them draws
-    graficar(static_cast<double>(FDatos->FScale), FDatos->FIncremento, FDatos->FDrawWith);
+    graficar(FDatos->FNucleo.Escala(), FDatos->FNucleo.Incremento(), DrawWith());
+}
+
+void TGraphVYR::graficar(double, double, TGraficarCon)
+{
+    // Scale, increment and style are the graph's own: its picture is made from them.
+    const bool progreso =
+        FDatos->FNucleo.ConProgreso() && isSignalConnected(QMetaMethod::fromSignal(&TGraphVYR::OnNotifyProgress));
+    const std::function<void(double)> aviso = [this](double p) { Q_EMIT OnNotifyProgress(p); };
+    static const std::function<void(double)> ninguno;
+    if (const platform::TBitmap* imagen = FDatos->FNucleo.Dibuja(Width(), Height(), RazonDePixel(), progreso ? aviso : ninguno))
+        DibujaEnControl(0, 0, *imagen);
 }
 
 void TGraphVYR::AvisaCambios()
 {
-    Datos& d = *FDatos;
-    Datos::Avisados& a = d.FAvisados;
-    a.funcion.Compara(d.F_Function, [this](TfuncionesVarias v) { Q_EMIT _FunctionChanged(v); });
+    const mathvyr::NucleoGrafica& n = FDatos->FNucleo;
+    Datos::Avisados& a = FDatos->FAvisados;
+    using Capa = Datos::Capa;
+    a.funcion.Compara(n.Funcion(), [this](int v) { Q_EMIT _FunctionChanged(static_cast<TfuncionesVarias>(v)); });
     a.custom.Compara(Custom(), [this](const Graficas::TCadLeer& v) { Q_EMIT CustomChanged(platform::ABytes(v)); });
     a.radianes.Compara(WithRadians(), [this](bool v) { Q_EMIT WithRadiansChanged(v); });
-    a.middleLines.Compara(d.FMiddleLines, [this](platform::TColor v) { Q_EMIT MiddleLinesChanged(platform::AQColor(v)); });
-    a.divLines.Compara(d.FDivLines, [this](platform::TColor v) { Q_EMIT DivLinesChanged(platform::AQColor(v)); });
-    a.background.Compara(d.FBackground, [this](platform::TColor v) { Q_EMIT BackgroundChanged(platform::AQColor(v)); });
-    a.points.Compara(d.FPoints, [this](platform::TColor v) { Q_EMIT PointsChanged(platform::AQColor(v)); });
-    a.escala.Compara(d.FScale, [this](TEscala v) { Q_EMIT ScaleChanged(v); });
-    a.precision.Compara(d.FPrecision, [this](Tprecision v) { Q_EMIT PrecisionChanged(v); });
-    a.drawWith.Compara(d.FDrawWith, [this](TGraficarCon v) { Q_EMIT DrawWithChanged(v); });
-    a.withProgress.Compara(d.FWithProgress, [this](bool v) { Q_EMIT WithProgressChanged(v); });
+    a.middleLines.Compara(n.Color(Capa::Rejilla), [this](platform::TColor v) { Q_EMIT MiddleLinesChanged(platform::AQColor(v)); });
+    a.divLines.Compara(n.Color(Capa::Ejes), [this](platform::TColor v) { Q_EMIT DivLinesChanged(platform::AQColor(v)); });
+    a.background.Compara(n.Color(Capa::Fondo), [this](platform::TColor v) { Q_EMIT BackgroundChanged(platform::AQColor(v)); });
+    a.points.Compara(n.Color(Capa::Curva), [this](platform::TColor v) { Q_EMIT PointsChanged(platform::AQColor(v)); });
+    a.escala.Compara(n.Escala(), [this](int v) { Q_EMIT ScaleChanged(v); });
+    a.precision.Compara(n.Precision(), [this](int v) { Q_EMIT PrecisionChanged(static_cast<Tprecision>(v)); });
+    a.drawWith.Compara(n.Modo(), [this](int v) { Q_EMIT DrawWithChanged(static_cast<TGraficarCon>(v)); });
+    a.withProgress.Compara(n.ConProgreso(), [this](bool v) { Q_EMIT WithProgressChanged(v); });
 }
 
-template <typename T>
-void TGraphVYR::GuardaYMuestra(T& campo, T valor)
+void TGraphVYR::Redibuja()
 {
-    campo = valor;
     MuestraGrafica();
     AvisaCambios();
 }
@@ -106,22 +109,19 @@ void TGraphVYR::Paint() { paint(); }
 void TGraphVYR::CambiaRadianes(bool value)
 {
     if (value == WithRadians()) return;
-    FDatos->FMotor.PonRadianes(value);
-    MuestraGrafica();
-    AvisaCambios();
+    FDatos->FNucleo.PonRadianes(value);
+    Redibuja();
 }
 
-void TGraphVYR::PonMiddleLines(platform::TColor value) { GuardaYMuestra(FDatos->FMiddleLines, value); }
-void TGraphVYR::PonDivLines(platform::TColor value) { GuardaYMuestra(FDatos->FDivLines, value); }
-void TGraphVYR::PonBackground(platform::TColor value) { GuardaYMuestra(FDatos->FBackground, value); }
-void TGraphVYR::PonPoints(platform::TColor value) { GuardaYMuestra(FDatos->FPoints, value); }
+void TGraphVYR::PonMiddleLines(platform::TColor value) { FDatos->FNucleo.PonColor(Datos::Capa::Rejilla, value), Redibuja(); }
+void TGraphVYR::PonDivLines(platform::TColor value) { FDatos->FNucleo.PonColor(Datos::Capa::Ejes, value), Redibuja(); }
+void TGraphVYR::PonBackground(platform::TColor value) { FDatos->FNucleo.PonColor(Datos::Capa::Fondo, value), Redibuja(); }
+void TGraphVYR::PonPoints(platform::TColor value) { FDatos->FNucleo.PonColor(Datos::Capa::Curva, value), Redibuja(); }
 
 void TGraphVYR::PonEscala(TEscala value)
 {
-    // The scale divides every sample: 0 would never advance the sampling, so values
-    // outside the type's range are not stored.
-    if (value < EscalaMinima || value > EscalaMaxima) return;
-    GuardaYMuestra(FDatos->FScale, value);
+    // Values outside the type's range are not stored.
+    if (FDatos->FNucleo.PonEscala(value)) Redibuja();
 }
 
 void TGraphVYR::setScale(int value)
@@ -132,23 +132,14 @@ void TGraphVYR::setScale(int value)
 
 void TGraphVYR::PonPrecision(Tprecision value)
 {
-    if (!EnEnumeracion(value, O_0001)) return RechazaValor();
-    Datos& d = *FDatos;
-    d.FPrecision = value;
-    switch (value) {
-    case O_1: d.FIncremento = 0.1; break;
-    case O_01: d.FIncremento = 0.01; break;
-    case O_001: d.FIncremento = 0.001; break;
-    case O_0001: d.FIncremento = 0.0001; break;
-    }
-    MuestraGrafica();
-    AvisaCambios();
+    if (!FDatos->FNucleo.PonPrecision(value)) return RechazaValor();
+    Redibuja();
 }
 
 void TGraphVYR::PonGraficarCon(TGraficarCon value)
 {
-    if (!EnEnumeracion(value, _Points)) return RechazaValor();
-    GuardaYMuestra(FDatos->FDrawWith, value);
+    if (!FDatos->FNucleo.PonModo(value)) return RechazaValor();
+    Redibuja();
 }
 
 QByteArray TGraphVYR::customTexto() const { return platform::ABytes(Custom()); }
@@ -159,35 +150,35 @@ void TGraphVYR::MouseMove(platform::TShiftState shift, int X, int Y)
 {
     platform::TGraphicControl::MouseMove(shift, X, Y);
     const int cx = Width() / 2, cy = Height() / 2;
-    Q_EMIT OnNotifyXY(static_cast<double>(X - cx) / FDatos->FScale, static_cast<double>(cy - Y) / FDatos->FScale);
+    Q_EMIT OnNotifyXY(static_cast<double>(X - cx) / Scale(), static_cast<double>(cy - Y) / Scale());
 }
 
-TGraphVYR::TfuncionesVarias TGraphVYR::_Function() const { return FDatos->F_Function; }
-const Graficas::TCadLeer& TGraphVYR::Custom() const { return FDatos->FMotor.Expresion(); }
-bool TGraphVYR::WithRadians() const { return FDatos->FMotor.Radianes(); }
-platform::TColor TGraphVYR::MiddleLines() const { return FDatos->FMiddleLines; }
-platform::TColor TGraphVYR::DivLines() const { return FDatos->FDivLines; }
-platform::TColor TGraphVYR::Background() const { return FDatos->FBackground; }
-platform::TColor TGraphVYR::Points() const { return FDatos->FPoints; }
-TGraphVYR::TEscala TGraphVYR::Scale() const { return FDatos->FScale; }
-TGraphVYR::Tprecision TGraphVYR::Precision() const { return FDatos->FPrecision; }
-TGraphVYR::TGraficarCon TGraphVYR::DrawWith() const { return FDatos->FDrawWith; }
-bool TGraphVYR::WithProgress() const { return FDatos->FWithProgress; }
+TGraphVYR::TfuncionesVarias TGraphVYR::_Function() const { return static_cast<TfuncionesVarias>(FDatos->FNucleo.Funcion()); }
+const Graficas::TCadLeer& TGraphVYR::Custom() const { return FDatos->FNucleo.Expresion(); }
+bool TGraphVYR::WithRadians() const { return FDatos->FNucleo.Radianes(); }
+platform::TColor TGraphVYR::MiddleLines() const { return FDatos->FNucleo.Color(Datos::Capa::Rejilla); }
+platform::TColor TGraphVYR::DivLines() const { return FDatos->FNucleo.Color(Datos::Capa::Ejes); }
+platform::TColor TGraphVYR::Background() const { return FDatos->FNucleo.Color(Datos::Capa::Fondo); }
+platform::TColor TGraphVYR::Points() const { return FDatos->FNucleo.Color(Datos::Capa::Curva); }
+TGraphVYR::TEscala TGraphVYR::Scale() const { return static_cast<TEscala>(FDatos->FNucleo.Escala()); }
+TGraphVYR::Tprecision TGraphVYR::Precision() const { return static_cast<Tprecision>(FDatos->FNucleo.Precision()); }
+TGraphVYR::TGraficarCon TGraphVYR::DrawWith() const { return static_cast<TGraficarCon>(FDatos->FNucleo.Modo()); }
+bool TGraphVYR::WithProgress() const { return FDatos->FNucleo.ConProgreso(); }
 void TGraphVYR::setWithProgress(bool value)
 {
-    FDatos->FWithProgress = value;
+    FDatos->FNucleo.PonConProgreso(value);
     AvisaCambios();
 }
-double TGraphVYR::Incremento() const { return FDatos->FIncremento; }
-bool TGraphVYR::ErrorPunto() const { return FDatos->FMotor.Error(); }
-void TGraphVYR::PonErrorPunto(bool value) { FDatos->FMotor.PonError(value); }
+double TGraphVYR::Incremento() const { return FDatos->FNucleo.Incremento(); }
+bool TGraphVYR::ErrorPunto() const { return FDatos->FNucleo.ErrorPunto(); }
+void TGraphVYR::PonErrorPunto(bool value) { FDatos->FNucleo.PonErrorPunto(value); }
 
 void TGraphVYR::set_Function(TfuncionesVarias value) { NuevaFuncion(value); }
 void TGraphVYR::setWithRadians(bool value) { CambiaRadianes(value); }
-QColor TGraphVYR::middleLinesColor() const { return platform::AQColor(FDatos->FMiddleLines); }
-QColor TGraphVYR::divLinesColor() const { return platform::AQColor(FDatos->FDivLines); }
-QColor TGraphVYR::backgroundColor() const { return platform::AQColor(FDatos->FBackground); }
-QColor TGraphVYR::pointsColor() const { return platform::AQColor(FDatos->FPoints); }
+QColor TGraphVYR::middleLinesColor() const { return platform::AQColor(MiddleLines()); }
+QColor TGraphVYR::divLinesColor() const { return platform::AQColor(DivLines()); }
+QColor TGraphVYR::backgroundColor() const { return platform::AQColor(Background()); }
+QColor TGraphVYR::pointsColor() const { return platform::AQColor(Points()); }
 void TGraphVYR::setMiddleLines(const QColor& value) { PonMiddleLines(platform::DeQColor(value)); }
 void TGraphVYR::setDivLines(const QColor& value) { PonDivLines(platform::DeQColor(value)); }
 void TGraphVYR::setBackground(const QColor& value) { PonBackground(platform::DeQColor(value)); }
@@ -195,4 +186,5 @@ void TGraphVYR::setPoints(const QColor& value) { PonPoints(platform::DeQColor(va
 void TGraphVYR::setPrecision(Tprecision value) { PonPrecision(value); }
 void TGraphVYR::setDrawWith(TGraficarCon value) { PonGraficarCon(value); }
 
-void platform::interno::PonHilosDeTrazado(TGraphVYR& grafica, int hilos) { grafica.FDatos->FHilos = hilos < 0 ? 0 : hilos; }
+void platform::interno::PonHilosDeTrazado(TGraphVYR& grafica, int hilos) { grafica.FDatos->FNucleo.PonHilos(hilos); }
+void platform::interno::OlvidaImagen(TGraphVYR& grafica) { grafica.FDatos->FNucleo.OlvidaImagen(); }

@@ -45,6 +45,9 @@ inline namespace interno {
 // How many threads the plots of a graph use (0: every core when it pays; 1: one core);
 // for MathVYR's own tests and benchmarks.
 MATHVYR_EXPORT void PonHilosDeTrazado(TGraphVYR& grafica, int hilos);
+// Forgets the graph's last picture, so that its next plot samples the function again
+// even when only colours changed; for MathVYR's own benchmarks.
+MATHVYR_EXPORT void OlvidaImagen(TGraphVYR& grafica);
 } // namespace interno
 } // namespace platform
 
@@ -363,19 +366,19 @@ protected:
     void MouseMove(platform::TShiftState shift, int X, int Y) override;
 
 private:
-    // Draws background, axes, grid and the curve with scale s, increment d and mode.
+    // Draws background, axes, grid and the curve (with the graph's own scale, increment
+    // and style, which every caller passes).
     void graficar(double s, double d, TGraficarCon modo);
     // Raises the change signal of every property whose value differs from the one
     // announced last.
     void AvisaCambios();
     // A write of a value outside its enumeration: kept out, and said so in the designer.
     void RechazaValor();
-    // Stores a property's new value, redraws and announces the change: what every
-    // plain setter does.
-    template <typename T>
-    void GuardaYMuestra(T& campo, T valor);
+    // Redraws and announces the changes: what every writer does once it has stored.
+    void Redibuja();
 
     friend void platform::interno::PonHilosDeTrazado(TGraphVYR& grafica, int hilos);
+    friend void platform::interno::OlvidaImagen(TGraphVYR& grafica);
 
     struct Datos;
     std::unique_ptr<Datos> FDatos;

@@ -1,16 +1,16 @@
-// TGraphVYR: the rendering of a whole plot.
+// The picture of a whole plot: background, axes, grid and the sampled curve, or the
+// last picture recoloured.
 
 #include <algorithm>
 #include <cmath>
 
-#include <QMetaMethod>
-
 #include "Cursor.h"
 #include "EscalaDispositivo.h"
-#include "Graficas.h"
-#include "GraficasDatos.h"
 #include "GraficasMuestreo.h"
-#include "Raster.h"
+#include "NucleoGraficaDatos.h"
+
+namespace mathvyr {
+inline namespace interno {
 
 namespace {
 
@@ -21,27 +21,122 @@ inline int Trunc(double v) { return static_cast<int>(v); }
 // it is not drawn.
 constexpr long long PixelesMaximos = 1LL << 28;
 
+// The progress of a plot in percent of the width, reported whenever its whole part
+// changes: 0 first, then after each sample at offset u from the centre column.
+class Progreso {
+public:
+    Progreso(const std::function<void(double)>& aviso, int cx, int W) : FAviso(aviso), FCx(cx), FFactor(100.0 / W)
+    {
+        if (FAviso) FAviso(0);
+    }
+    void Muestra(double u)
+    {
+        if (!FAviso) return;
+        const double r = (FCx + u) * FFactor;
+        if (std::trunc(r) != std::trunc(FUltimo)) {
+            FAviso(r);
+            FUltimo = r;
+        }
+    }
+
+private:
+    const std::function<void(double)>& FAviso;
+    int FCx;
+    double FFactor;
+    double FUltimo = 0;
+};
+
 } // namespace
 
-void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
+const platform::TBitmap* NucleoGrafica::Dibuja(int W, int H, double razon, const std::function<void(double)>& progreso)
 {
-    const int W = Width(), H = Height();
+    const platform::EscalaDispositivo e{razon};
+    // A control without area shows nothing (and 100 / W would be undefined).
+    if (W <= 0 || H <= 0 || static_cast<long long>(e.Tamano(W)) * e.Tamano(H) > PixelesMaximos) return nullptr;
+    platform::CursorOcupado ocupado;  // busy now, default again on every way out
+    if (!Recolorea(W, H, razon, progreso)) Grafica(W, H, razon, progreso);
+    // A progress handler may have drawn again: the picture is the last one made.
+    return FDatos->FImagen.bitmap.get();
+}
+
+void NucleoGrafica::OlvidaImagen() { FDatos->FImagen = Datos::Imagen(); }
+
+bool NucleoGrafica::Recolorea(int W, int H, double razon, const std::function<void(double)>& progreso)
+{
+    Datos& d = *FDatos;
+    Datos::Imagen& im = d.FImagen;
+    const platform::TColor* antes = im.colores;
+    // Each pixel's colour tells which layer drew it only while the four colours differ.
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            if (antes[i] == antes[j]) return false;
+    if (!im.bitmap || im.W != W || im.H != H || im.razon != razon || im.funcion != d.FFuncion ||
+        !(im.expresion == d.FMotor.Expresion()) || im.radianes != d.FMotor.Radianes() || im.escala != d.FEscala ||
+        im.incremento != d.FIncremento || im.modo != d.FModo)
+        return false;
+
+    if (!std::equal(antes, antes + 4, d.FColores)) {
+        std::uint32_t de[4], a[4];
+        for (int i = 0; i < 4; ++i) {
+            de[i] = platform::APixel(antes[i]);
+            a[i] = platform::APixel(d.FColores[i]);
+        }
+        std::uint32_t* p = im.bitmap->Bits();
+        std::uint32_t* const fin = p + static_cast<std::size_t>(im.bitmap->Width()) * im.bitmap->Height();
+        for (; p != fin; ++p) {
+            const std::uint32_t v = *p;
+            *p = v == de[0] ? a[0] : v == de[1] ? a[1] : v == de[2] ? a[2] : a[3];
+        }
+        std::copy(d.FColores, d.FColores + 4, im.colores);
+    }
+    if (im.muestreada) d.FMotor.PonError(im.errorFinal);
+    ReproduceProgreso(W, progreso);
+    return true;
+}
+
+void NucleoGrafica::ReproduceProgreso(int W, const std::function<void(double)>& progreso) const
+{
+    const Datos& d = *FDatos;
+    if (!progreso || (d.FFuncion == FuncionCustom && d.FMotor.Expresion().empty())) return;
+    // The offsets of the samples come from the same additions as in the plot.
+    const int cx = W / 2;
+    const double p = d.FIncremento * d.FEscala;
+    Progreso avance(progreso, cx, W);
+    for (double u = -cx; cx + u < W;) {
+        u = u + p;
+        avance.Muestra(u);
+    }
+}
+
+void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void(double)>& progreso)
+{
     // The picture is defined in logical pixels and drawn at the device's resolution by
     // the rules of EscalaDispositivo.h: lines one logical pixel wide are bands of
     // device pixels, the curve's points lie in the device pixel that holds them and are
     // drawn with a pen one logical pixel wide. At ratio 1 these are the plain pixels.
-    const platform::EscalaDispositivo e{RazonDePixel()};
+    const platform::EscalaDispositivo e{razon};
     const int Wd = e.Tamano(W), Hd = e.Tamano(H);
-    // A control without area shows nothing (and 100 / W would be undefined).
-    if (W <= 0 || H <= 0 || static_cast<long long>(Wd) * Hd > PixelesMaximos) return;
+    Datos& datos = *FDatos;
+    MotorExpresion<double>& motor = datos.FMotor;
+    const double s = datos.FEscala, d = datos.FIncremento;
+    const bool puntos = datos.FModo == ModoPuntos;
+    // Drawn apart and kept when complete: a progress handler may draw meanwhile.
+    auto bitmap = std::make_unique<platform::TBitmap>(Wd, Hd);
+    platform::TCanvas& c = bitmap->Canvas();
+    // What the picture is made from, as it stands when the plot starts.
+    Datos::Imagen hecha;
+    hecha.W = W;
+    hecha.H = H;
+    hecha.razon = razon;
+    hecha.funcion = datos.FFuncion;
+    hecha.expresion = motor.Expresion();
+    hecha.radianes = motor.Radianes();
+    hecha.escala = datos.FEscala;
+    hecha.incremento = d;
+    hecha.modo = datos.FModo;
+    std::copy(datos.FColores, datos.FColores + 4, hecha.colores);
 
-    const Datos& datos = *FDatos;
-    mathvyr::MotorExpresion<double>& motor = FDatos->FMotor;
-    platform::CursorOcupado ocupado;    // busy now, default again on every way out
-    platform::TBitmap bitmap(Wd, Hd);   // freed on every way out
-    platform::TCanvas& c = bitmap.Canvas();
-
-    c.Brush.Color = datos.FBackground;
+    c.Brush.Color = datos.FColores[Fondo];
     c.FillRect(0, 0, Wd, Hd);
     const int cx = W / 2, cy = H / 2;
 
@@ -49,12 +144,12 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
     const auto vertical = [&](int x) { c.FillRect(e.Pixel(x), 0, e.Pixel(x + 1), Hd); };
     const auto horizontal = [&](int y) { c.FillRect(0, e.Pixel(y), Wd, e.Pixel(y + 1)); };
 
-    c.Brush.Color = datos.FDivLines;
+    c.Brush.Color = datos.FColores[Ejes];
     vertical(cx);
     horizontal(cy);
 
     if (s > 1 && s <= 500) {
-        c.Brush.Color = datos.FMiddleLines;
+        c.Brush.Color = datos.FColores[Rejilla];
         for (int k = 1;; ++k) {
             vertical(Trunc(cx + k * s));
             vertical(Trunc(cx - k * s));
@@ -67,26 +162,22 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
         }
     }
 
-    if (!(datos.F_Function == _Custom && Custom().empty())) {
-        c.Pen.Color = datos.FPoints;
+    if (!(datos.FFuncion == FuncionCustom && motor.Expresion().empty())) {
+        c.Pen.Color = datos.FColores[Curva];
         c.Pen.Width = e.Trazo();
-        c.Brush.Color = datos.FPoints;
+        c.Brush.Color = datos.FColores[Curva];
         bool hayAncla = false;
-        double anclaX = 0, anclaY = 0;
-        int anclaColumna = -1;
+        int anclaColumna = -1, anclaFila = -1;  // the anchor's device pixel
         bool topeArriba = false, topeAbajo = false;
         const double p = d * s;
         double u = -cx;
-        const double factor = 100.0 / W;
-        double ultimo = 0;
 
         // Many samples share a device pixel column and end on the same row: their lines
         // are the same line, drawn once. Redrawing it would set the same pixels to the
         // same colour.
         int ultimaLinea[4] = {-1, -1, -1, -1};
 
-        const bool progreso = datos.FWithProgress && isSignalConnected(QMetaMethod::fromSignal(&TGraphVYR::OnNotifyProgress));
-        if (progreso) Q_EMIT OnNotifyProgress(0);
+        Progreso avance(progreso, cx, W);
 
         // One sample at u with value v (or failed), drawn; then u advances and the
         // progress is reported.
@@ -113,13 +204,12 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
             if (dibuja) {
                 // X and Y are never negative here: the device pixel that holds them is
                 // the truncation the rules ask for (at ratio 1, Trunc(X) and Trunc(Y)).
-                if (modo == _Points) {
-                    const int px = e.Pixel(X), py = e.Pixel(Y);
-                    c.FillRect(px, py, px + c.Pen.Width, py + c.Pen.Width);
+                const int columna = e.PixelNoNegativo(X), fila = e.PixelNoNegativo(Y);
+                if (puntos) {
+                    c.FillRect(columna, fila, columna + c.Pen.Width, fila + c.Pen.Width);
                 } else {
-                    const int columna = e.Pixel(X);
                     if (hayAncla) {
-                        const int linea[4] = {e.Pixel(anclaX), e.Pixel(anclaY), columna, e.Pixel(Y)};
+                        const int linea[4] = {anclaColumna, anclaFila, columna, fila};
                         if (!std::equal(linea, linea + 4, ultimaLinea)) {
                             c.MoveTo(linea[0], linea[1]);
                             c.LineTo(linea[2], linea[3]);
@@ -128,29 +218,35 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
                     }
                     if (columna != anclaColumna) {
                         hayAncla = true;
-                        anclaX = X;
-                        anclaY = Y;
                         anclaColumna = columna;
+                        anclaFila = fila;
                     }
                 }
             }
 
             u = u + p;
-            if (progreso) {
-                const double r = (cx + u) * factor;
-                if (std::trunc(r) != std::trunc(ultimo)) {
-                    Q_EMIT OnNotifyProgress(r);
-                    ultimo = r;
-                }
-            }
+            avance.Muestra(u);
         };
 
         const int hilos = MuestreoParalelo::Hilos(datos.FHilos, W / p);
         if (hilos <= 1) {
+            // A built-in function's samples are its values rounded to double, which
+            // the sampling function gives at double speed where it can (GraficasPunto.h).
+            const FuncionPura muestreo = FuncionDeMuestreo(datos.FPura);
+            const bool radianes = motor.Radianes();
             while (cx + u < W) {
-                motor.PonError(false);
-                const double v = static_cast<double>(Evalua(static_cast<long double>(u) / s));
-                muestra(v, motor.Error());
+                const long double x = static_cast<long double>(u) / s;
+                if (muestreo) {
+                    const long double v = muestreo(x, radianes);
+                    const bool fallo = PuntoFallido(v, x);
+                    motor.PonError(fallo);
+                    muestra(fallo ? 0 : static_cast<double>(v), fallo);
+                } else {
+                    motor.PonError(false);
+                    const double v = static_cast<double>(Evalua(x));
+                    muestra(v, motor.Error());
+                }
+                hecha.muestreada = true;
             }
         } else {
             // The next block is evaluated while this one is drawn.
@@ -166,11 +262,17 @@ void TGraphVYR::graficar(double s, double d, TGraficarCon modo)
                     // The point-failure flag as the one-core plot leaves it at this sample.
                     motor.PonError(b.Fallo[static_cast<std::size_t>(i)]);
                     muestra(b.Valor[static_cast<std::size_t>(i)], b.Fallo[static_cast<std::size_t>(i)]);
+                    hecha.muestreada = true;
                 }
                 if (!mas) break;
             }
         }
+        hecha.errorFinal = motor.Error();
     }
 
-    DibujaEnControl(0, 0, bitmap);
+    hecha.bitmap = std::move(bitmap);
+    datos.FImagen = std::move(hecha);
 }
+
+} // namespace interno
+} // namespace mathvyr

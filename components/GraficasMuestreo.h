@@ -2,7 +2,8 @@
 // The samples of a plot, evaluated on every core in blocks while the renderer draws the
 // block before in order. Each participant (the calling thread and the plot's workers,
 // threads of its own that live as long as the plot)
-// evaluates parts of a block: a built-in point function is pure, and a custom
+// evaluates parts of a block: a built-in point function is pure (and taken rounded to
+// double, at double speed where it has that, GraficasPunto.h), and a custom
 // expression runs on the participant's own copy of the control's engine (it writes x
 // into its operand table and uses its number stack). The x of every sample comes from
 // the same repeated additions as in a one-core plot, and each value from the same

@@ -35,6 +35,31 @@ inline constexpr FuncionPura FuncionesPuras[] = {
     [](long double x, bool r) { return mathvyr::aritmetica::ValorDeFuncion<'S'>(x, r); },         // _Tanh
 };
 
+// The value of letter L as a sample of a plot needs it: the long double path's value
+// rounded to double, which for SIN, COS, EXP and LOG comes at double speed
+// (FuncionesRapidas.h). A non-finite value stays non-finite.
+template <char L>
+inline long double ValorDeMuestra(long double x, bool radianes)
+{
+    if constexpr (mathvyr::aritmetica::rapidas::TieneRapida(L)) {
+        double r;
+        if (mathvyr::aritmetica::rapidas::Valor<L>(x, radianes, r)) [[likely]] return r;
+    }
+    return static_cast<double>(mathvyr::aritmetica::ValorDeFuncion<L>(x, radianes));
+}
+
+// The function a plot's samples use for the built-in function f: one that gives f's
+// values rounded to double (all a sample keeps of them, PuntoFallido included), at
+// double speed where there is one; f itself otherwise.
+inline FuncionPura FuncionDeMuestreo(FuncionPura f)
+{
+    if (f == FuncionesPuras[0]) return &ValorDeMuestra<'B'>;  // _Sin
+    if (f == FuncionesPuras[1]) return &ValorDeMuestra<'C'>;  // _Cos
+    if (f == FuncionesPuras[7]) return &ValorDeMuestra<'E'>;  // _Exp
+    if (f == FuncionesPuras[8]) return &ValorDeMuestra<'F'>;  // _Log
+    return f;
+}
+
 // A sample is a failed point when its x or its value is not a finite double: every
 // fault of a point function (an invalid operation, a division by zero as in 1/sin 0 or
 // log 0, a value beyond the range of double, which the renderer stores as a double)

@@ -9,12 +9,16 @@
 // results are not faults. Every operation returns false on a fault and leaves 0 in r.
 //
 // Named functions and the power are computed in long double and then rounded to the
-// engine's type; a result beyond that type's range is an overflow.
+// engine's type; a result beyond that type's range is an overflow. For double, SIN,
+// COS, EXP and LOG first try FuncionesRapidas.h, which gives that same double at
+// double speed or declines.
 
 #include <cmath>
+#include <type_traits>
 
 #include "Exponencial.h"
 #include "Funciones.h"
+#include "FuncionesRapidas.h"
 #include "Trigonometria.h"
 
 namespace mathvyr::aritmetica {
@@ -165,6 +169,9 @@ inline long double ValorDeFuncion(long double x, bool radianes)
 template <char L, typename T>
 inline bool Unaria(T v, bool radianes, T& r)
 {
+    if constexpr (std::is_same_v<T, double> && rapidas::TieneRapida(L)) {
+        if (rapidas::Valor<L>(v, radianes, r)) [[likely]] return true;
+    }
     return Guarda(ValorDeFuncion<L>(v, radianes), r, v);
 }
 

@@ -2,8 +2,11 @@
 // both engines. Any crash, sanitizer report, disagreement between the engines on the
 // validation result, or disagreement between a compiled program and the interpreter
 // (value bit for bit, error flag, the floating-point exception flags raised) is a
-// finding.
+// finding. The same bytes, read as doubles and long doubles, are arguments of the
+// double engine's fast SIN, COS, EXP and LOG: a value they settle that differs from the
+// long double path's rounded to double is a finding.
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +14,8 @@
 #include <cstring>
 #include <string>
 
+#include "Aritmetica.h"
+#include "FuncionesRapidas.h"
 #include "MotorExpresion.h"
 
 namespace {
@@ -70,6 +75,51 @@ int Ejercita(Motor& motor, const std::string& texto, std::string& codificado)
     return resultado;
 }
 
+// The fast value of letter L at x, where it is settled, against the long double path's.
+template <char L, typename T>
+void ComparaRapida(T x)
+{
+    for (bool radianes : {true, false}) {
+        double r;
+        if (!mathvyr::aritmetica::rapidas::Valor<L>(x, radianes, r)) continue;
+        if (!MismosBits(r, static_cast<double>(mathvyr::aritmetica::ValorDeFuncion<L>(x, radianes)))) std::abort();
+    }
+}
+
+template <typename T>
+void ComparaRapidas(T x)
+{
+    ComparaRapida<'B'>(x);
+    ComparaRapida<'C'>(x);
+    ComparaRapida<'E'>(x);
+    ComparaRapida<'F'>(x);
+}
+
+// Every 8 bytes as a double, and as arguments where the fast functions work: random
+// bits would mostly give magnitudes beyond their ranges. Every 10 bytes as a long
+// double.
+void ComparaRapidas(const std::uint8_t* datos, std::size_t tamano)
+{
+    for (std::size_t i = 0; i + 8 <= tamano; i += 8) {
+        std::uint64_t bits;
+        std::memcpy(&bits, datos + i, 8);
+        const double x = std::bit_cast<double>(bits);
+        const double fraccion = static_cast<double>(bits >> 11) * 0x1p-53;                  // [0, 1)
+        const double cerca = std::ldexp(1 + fraccion, static_cast<int>(bits % 64) - 42);  // 2^-42 .. 2^22
+        const double signo = (bits >> 6) & 1 ? -1 : 1;
+        ComparaRapidas(x);
+        ComparaRapidas(signo * cerca);
+        ComparaRapidas(1500 * fraccion - 750);
+        // The same with a long double tail of 11 bits, as a plot's abscissas have.
+        ComparaRapidas(static_cast<long double>(signo * cerca) + std::ldexp(static_cast<long double>(bits & 2047), std::ilogb(cerca) - 64));
+    }
+    for (std::size_t i = 0; i + 10 <= tamano; i += 10) {
+        long double x = 0;
+        std::memcpy(&x, datos + i, 10);
+        ComparaRapidas(x);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano)
@@ -82,5 +132,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     const int rb = Ejercita(doble, texto, b);
     // Both engines judge every text alike and encode it alike.
     if (ra != rb || a != b) std::abort();
+    ComparaRapidas(datos, tamano);
     return 0;
 }

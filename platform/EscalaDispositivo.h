@@ -29,6 +29,9 @@ struct EscalaDispositivo {
 
     // The device pixel that holds the logical coordinate `logico`.
     int Pixel(double logico) const { return static_cast<int>(std::floor(logico * razon)); }
+    // The same for a coordinate known not to be negative, where the floor is the
+    // truncation (no call to floor on processors without a rounding instruction).
+    int PixelNoNegativo(double logico) const { return static_cast<int>(logico * razon); }
     // The device size of a logical size.
     int Tamano(int logico) const { return static_cast<int>(std::ceil(logico * razon)); }
     // The device width of a pen one logical pixel wide.

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "Graficas.h"
+#include "GraficasPunto.h"
 
 namespace {
 
@@ -83,6 +86,36 @@ TEST(PuntoDeGrafica, LaFuncionPropiaUsaElMotorDoble)
     g.NuevaExpresion("sin(x)");
     g.CambiaRadianes(false);
     EXPECT_EQ(g.Evalua(90), 1);
+}
+
+// A plot's samples keep each built-in function's value rounded to double: the function
+// they use gives exactly that, failed points included, at abscissas as a plot makes them
+// (offsets over a scale, in long double) in both angle units, through the faults of
+// each function (log 0 and of negatives, exp beyond the range of double, 1/sin 0).
+TEST(PuntoDeGrafica, ElMuestreoGuardaElValorRedondeadoDeCadaFuncion)
+{
+    const double escalas[] = {1, 3, 7.5, 20, 0.001};
+    for (std::size_t f = 0; f < std::size(FuncionesPuras); ++f) {
+        const FuncionPura pura = FuncionesPuras[f];
+        if (!pura) continue;  // _Custom
+        const FuncionPura muestreo = FuncionDeMuestreo(pura);
+        for (bool radianes : {true, false}) {
+            int distintos = 0;
+            for (double s : escalas) {
+                for (double u = -1200; u < 1200; u = u + 0.37) {
+                    const long double x = static_cast<long double>(u) / s;
+                    const double esperado = static_cast<double>(pura(x, radianes));
+                    const double valor = static_cast<double>(muestreo(x, radianes));
+                    const bool igual = std::bit_cast<std::uint64_t>(valor) == std::bit_cast<std::uint64_t>(esperado) ||
+                                       (std::isnan(valor) && std::isnan(esperado));
+                    if (!igual && ++distintos <= 3)
+                        ADD_FAILURE() << "function " << f << " radians " << radianes << " at " << static_cast<double>(x)
+                                      << ": " << valor << ", not " << esperado;
+                    EXPECT_EQ(PuntoFallido(muestreo(x, radianes), x), PuntoFallido(pura(x, radianes), x));
+                }
+            }
+        }
+    }
 }
 
 TEST(PuntoDeGrafica, UnOrdinalFueraDeRangoConservaLaFuncion)

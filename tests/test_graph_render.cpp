@@ -234,10 +234,13 @@ struct Caso {
     bool radianes;
 };
 
-Resultado Traza(const Caso& c, int hilos)
+// The plot of case c on `hilos` threads, drawn by a new graph or by `grafica` (one
+// with no size yet).
+Resultado Traza(const Caso& c, int hilos, TGraphVYR* grafica = nullptr)
 {
     CursorDePrueba cursor;
-    TGraphVYR g;
+    TGraphVYR propia;
+    TGraphVYR& g = grafica ? *grafica : propia;
     PonHilosDeTrazado(g, hilos);
     g.resize(c.ancho, c.alto);
     g.NuevaExpresion(c.propia);
@@ -295,6 +298,72 @@ TEST(TrazadoParalelo, DibujaLoMismoQueUnSoloNucleo)
         }
         if (c.ancho > 2) {
             EXPECT_GT(std::count(uno.pixeles.begin(), uno.pixeles.end(), Curva), 0) << c.propia << c.funcion;
+        }
+    }
+}
+
+// A write that changes only colours recolours the picture already made: the frame, the
+// progress reports, the cursor changes and the point-failure flag are those of a new
+// plot with the same properties, also when two of the old colours were equal (a pixel's
+// colour then no longer tells which layer drew it) and when the flag was changed between
+// the writes.
+TEST(Retoque, UnCambioDeColorDaLoMismoQueUnTrazadoNuevo)
+{
+    using G = TGraphVYR;
+    const Caso casos[] = {
+        {G::_Custom, "1/x", 50, G::O_001, 320, 200, G::_Lines, true},
+        {G::_Custom, "sqrt(x)*sin(x)", 20, G::O_001, 301, 151, G::_Points, true},
+        {G::_Tan, "", 12, G::O_01, 250, 250, G::_Lines, false},
+    };
+    struct Colores {
+        platform::TColor fondo, ejes, rejilla, curva;
+    };
+    const Colores pasos[] = {
+        {0x102030, 0x00FF00, 0x808080, 0x0000FF},
+        {0x102030, 0x00FF00, 0x808080, 0x102030},  // the curve in the background's colour
+        {0xFFFFFF, 0x000001, 0x000002, 0x000003},
+        {0x123456, 0x123456, 0x123456, 0x123456},  // one colour for all
+        {0x000000, 0x0000FF, 0xFF0000, 0xFFFFFF},
+    };
+    for (const Caso& c : casos) {
+        std::vector<Resultado> esperados;
+        for (const Colores& k : pasos) {
+            TGraphVYR nuevo;  // colours first: with no area nothing is drawn before the size
+            nuevo.PonBackground(k.fondo);
+            nuevo.PonDivLines(k.ejes);
+            nuevo.PonMiddleLines(k.rejilla);
+            nuevo.PonPoints(k.curva);
+            esperados.push_back(Traza(c, 1, &nuevo));
+        }
+        CursorDePrueba cursor;
+        TGraphVYR g;
+        PonHilosDeTrazado(g, 1);
+        g.resize(c.ancho, c.alto);
+        g.NuevaExpresion(c.propia);
+        g.CambiaRadianes(c.radianes);
+        g.PonEscala(static_cast<TGraphVYR::TEscala>(c.escala));
+        g.PonPrecision(c.precision);
+        g.PonGraficarCon(c.modo);
+        g.NuevaFuncion(c.funcion);
+        Resultado r;
+        QObject::connect(&g, &TGraphVYR::OnNotifyProgress, [&r](double p) { r.progreso.push_back(p); });
+        for (std::size_t i = 0; i < std::size(pasos); ++i) {
+            const Colores& k = pasos[i];
+            const Resultado& esperado = esperados[i];
+            g.PonBackground(k.fondo);
+            g.PonDivLines(k.ejes);
+            g.PonMiddleLines(k.rejilla);
+
+            g.PonErrorPunto(!esperado.errorPunto);
+            r.progreso.clear();
+            cursor.Olvida();
+            g.PonPoints(k.curva);
+            const std::string que = std::string(c.propia) + " function " + std::to_string(c.funcion) +
+                                    " background " + std::to_string(k.fondo) + " points " + std::to_string(k.curva);
+            EXPECT_TRUE(Marco(g) == esperado.pixeles) << que;
+            EXPECT_EQ(r.progreso, esperado.progreso) << que;
+            EXPECT_EQ(cursor.cambios, esperado.cursores) << que;
+            EXPECT_EQ(g.ErrorPunto(), esperado.errorPunto) << que;
         }
     }
 }

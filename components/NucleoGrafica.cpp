@@ -1,0 +1,100 @@
+// The graph without a widget: its state, its writers' rules and the evaluation of one
+// point (the picture is drawn in GraficasDibujo.cpp).
+
+#include "NucleoGrafica.h"
+
+#include <iterator>
+
+#include "CustomActual.h"
+#include "Graficas.h"
+#include "NucleoGraficaDatos.h"
+
+namespace mathvyr {
+inline namespace interno {
+
+static_assert(std::size(FuncionesPuras) == NucleoGrafica::NumeroDeFunciones);
+static_assert(TGraphVYR::_Custom == NucleoGrafica::FuncionCustom);
+static_assert(TGraphVYR::O_0001 == NucleoGrafica::PrecisionMaxima);
+static_assert(TGraphVYR::_Points == NucleoGrafica::ModoPuntos);
+
+NucleoGrafica::NucleoGrafica() : FDatos(std::make_unique<Datos>()) {}
+NucleoGrafica::~NucleoGrafica() = default;
+
+int NucleoGrafica::Funcion() const { return FDatos->FFuncion; }
+const CadLeerDe<double>& NucleoGrafica::Expresion() const { return FDatos->FMotor.Expresion(); }
+bool NucleoGrafica::Radianes() const { return FDatos->FMotor.Radianes(); }
+platform::TColor NucleoGrafica::Color(Capa capa) const { return FDatos->FColores[capa]; }
+int NucleoGrafica::Escala() const { return FDatos->FEscala; }
+int NucleoGrafica::Precision() const { return FDatos->FPrecision; }
+double NucleoGrafica::Incremento() const { return FDatos->FIncremento; }
+int NucleoGrafica::Modo() const { return FDatos->FModo; }
+bool NucleoGrafica::ConProgreso() const { return FDatos->FConProgreso; }
+
+bool NucleoGrafica::PonFuncion(int funcion)
+{
+    if (funcion < 0 || funcion >= NumeroDeFunciones) return false;
+    FDatos->FFuncion = funcion;
+    FDatos->FPura = FuncionesPuras[funcion];
+    return true;
+}
+
+bool NucleoGrafica::AceptaExpresion(const CadLeerDe<double>& texto)
+{
+    const CadLeerDe<double> copia = texto;  // the text may be CustomActual itself
+    if (FDatos->FMotor.Acepta(copia) != MotorExpresion<double>::Correcta) return false;
+    EscribeCustomActual(Graficas::CustomActual, copia);
+    return true;
+}
+
+void NucleoGrafica::PonRadianes(bool radianes) { FDatos->FMotor.PonRadianes(radianes); }
+void NucleoGrafica::PonColor(Capa capa, platform::TColor color) { FDatos->FColores[capa] = color; }
+
+bool NucleoGrafica::PonEscala(int escala)
+{
+    // The scale divides every sample: 0 would never advance the sampling.
+    if (escala < EscalaMinima || escala > EscalaMaxima) return false;
+    FDatos->FEscala = escala;
+    return true;
+}
+
+bool NucleoGrafica::PonPrecision(int precision)
+{
+    static constexpr double Incrementos[] = {0.1, 0.01, 0.001, 0.0001};
+    if (precision < 0 || precision > PrecisionMaxima) return false;
+    FDatos->FPrecision = precision;
+    FDatos->FIncremento = Incrementos[precision];
+    return true;
+}
+
+bool NucleoGrafica::PonModo(int modo)
+{
+    if (modo < 0 || modo > ModoPuntos) return false;
+    FDatos->FModo = modo;
+    return true;
+}
+
+void NucleoGrafica::PonConProgreso(bool conProgreso) { FDatos->FConProgreso = conProgreso; }
+void NucleoGrafica::PonHilos(int hilos) { FDatos->FHilos = hilos < 0 ? 0 : hilos; }
+
+long double NucleoGrafica::Evalua(long double x)
+{
+    const Datos& d = *FDatos;
+    const long double v = d.FPura ? d.FPura(x, d.FMotor.Radianes()) : EvaluaCustom(x);
+    if (PuntoFallido(v, x)) {
+        FDatos->FMotor.PonError(true);
+        return 0;
+    }
+    return v;
+}
+
+long double NucleoGrafica::EvaluaCustom(long double x)
+{
+    MotorExpresion<double>& motor = FDatos->FMotor;
+    return motor.EvaluaExpresion(motor.Posfija(), static_cast<double>(x));
+}
+
+bool NucleoGrafica::ErrorPunto() const { return FDatos->FMotor.Error(); }
+void NucleoGrafica::PonErrorPunto(bool error) { FDatos->FMotor.PonError(error); }
+
+} // namespace interno
+} // namespace mathvyr

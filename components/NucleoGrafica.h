@@ -1,0 +1,97 @@
+#pragma once
+// The graph without a widget: its state, the rules its writers follow, the evaluation
+// of one point and the picture of a whole plot. TGraphVYR (a widget) and the Qt Quick
+// item GraphVYR both keep one and add what their toolkit needs (events, signals,
+// painting), so the two draw the same pixels from the same code. Nothing here needs
+// Qt Widgets.
+//
+// Not API: exported for MathVYR's Qt Quick module and its tests, declared in a header
+// that is not installed.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <MathVYR/CadLeer.h>
+#include <MathVYR/Color.h>
+#include <MathVYR/mathvyr_export.h>
+
+namespace platform {
+inline namespace interno {
+class TBitmap;
+}
+} // namespace platform
+
+namespace mathvyr {
+inline namespace interno {
+
+class MATHVYR_EXPORT NucleoGrafica {
+public:
+    // The functions in the order of TGraphVYR::TfuncionesVarias; FuncionCustom is the
+    // custom expression.
+    static constexpr int NumeroDeFunciones = 19;
+    static constexpr int FuncionCustom = 6;
+    static constexpr int EscalaMinima = 1, EscalaMaxima = 500;
+    static constexpr int PrecisionMaxima = 3;  // O_1 .. O_0001
+    static constexpr int ModoPuntos = 1;       // _Lines = 0, _Points = 1
+    enum Capa { Fondo, Ejes, Rejilla, Curva };  // the picture's four colours
+
+    NucleoGrafica();
+    ~NucleoGrafica();
+    NucleoGrafica(const NucleoGrafica&) = delete;
+    NucleoGrafica& operator=(const NucleoGrafica&) = delete;
+
+    int Funcion() const;
+    const CadLeerDe<double>& Expresion() const;
+    bool Radianes() const;
+    platform::TColor Color(Capa capa) const;
+    int Escala() const;
+    int Precision() const;
+    double Incremento() const;  // the sampling step Precision gives
+    int Modo() const;
+    bool ConProgreso() const;
+
+    // The writers store a value and say whether they did: a value outside its range is
+    // refused and changes nothing. None draws; the owner redraws.
+    bool PonFuncion(int funcion);
+    // Accepted: the engine holds the text and it becomes the unit's CustomActual.
+    // Refused: the engine's rule for a refused text applies (it holds none).
+    bool AceptaExpresion(const CadLeerDe<double>& texto);
+    void PonRadianes(bool radianes);
+    void PonColor(Capa capa, platform::TColor color);
+    bool PonEscala(int escala);
+    bool PonPrecision(int precision);
+    bool PonModo(int modo);
+    void PonConProgreso(bool conProgreso);
+    void PonHilos(int hilos);  // 0: every core when it pays; 1: one core
+
+    // The plotted function at x, 0 with the point-failure flag set where it fails.
+    long double Evalua(long double x);
+    // The custom expression at x, as the engine gives it (no failure check).
+    long double EvaluaCustom(long double x);
+    bool ErrorPunto() const;
+    void PonErrorPunto(bool error);
+
+    // The picture of a control of W x H logical pixels at device pixel ratio `razon`
+    // (EscalaDispositivo.h), with the progress of the sampling reported to `progreso`
+    // when it is set. Null when the control has no area or is too large to draw.
+    //
+    // A picture whose every input but the colours equals the last one's (a restyle, a
+    // repaint) is not sampled again: the last picture is recoloured, and the progress
+    // and the point-failure flag are those of the plot that made it.
+    const platform::TBitmap* Dibuja(int W, int H, double razon, const std::function<void(double)>& progreso);
+    // Forgets the last picture: the next one is sampled whatever it is made from (for
+    // benchmarks that time whole plots).
+    void OlvidaImagen();
+
+private:
+    void Grafica(int W, int H, double razon, const std::function<void(double)>& progreso);
+    bool Recolorea(int W, int H, double razon, const std::function<void(double)>& progreso);
+    void ReproduceProgreso(int W, const std::function<void(double)>& progreso) const;
+
+    struct Datos;
+    std::unique_ptr<Datos> FDatos;
+};
+
+} // namespace interno
+} // namespace mathvyr

@@ -1,0 +1,110 @@
+// The QML example: the graph with its controls, and the evaluator with a slider.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import MathVYR
+
+ApplicationWindow {
+    id: ventana
+    width: 900
+    height: 560
+    visible: true
+    title: "MathVYR in Qt Quick"
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 8
+
+        GraphVYR {
+            id: grafica
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            functionKind: GraphVYR.Custom
+            expression: "sin(x)*x"
+            pixelsPerUnit: escala.value
+            precision: precision.currentIndex
+            drawWith: estilo.currentIndex
+            radians: radianes.checked
+            showHint: true
+            onNotifyXY: (x, y) => posicion.text = "x = " + x.toFixed(2) + "   y = " + y.toFixed(2)
+            onNotifyProgress: (p) => progreso.value = p
+            onError: estado.text = "Error in expresion"
+
+            HoverHandler { id: encima }
+            ToolTip.visible: grafica.showHint && encima.hovered
+            ToolTip.text: posicion.text
+        }
+
+        ColumnLayout {
+            Layout.preferredWidth: 300
+            Layout.maximumWidth: 300
+            Layout.fillHeight: true
+
+            GroupBox {
+                title: "Graph"
+                Layout.fillWidth: true
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label { text: "Function" }
+                    ComboBox {
+                        id: funcion
+                        Layout.fillWidth: true
+                        model: ["Sin", "Cos", "Tan", "Cot", "Sec", "Csc", "Custom", "Exp", "Log", "Atn", "Asn",
+                                "Acs", "Abs", "Neg", "Sqr", "Sqrt", "Sinh", "Cosh", "Tanh"]
+                        currentIndex: grafica.functionKind
+                        onActivated: (i) => grafica.functionKind = i
+                    }
+                    Label { text: "Custom" }
+                    TextField {
+                        Layout.fillWidth: true
+                        text: grafica.expression
+                        onAccepted: { estado.text = ""; grafica.expression = text }
+                    }
+                    Label { text: "Pixels per unit" }
+                    SpinBox { id: escala; from: 1; to: 500; value: 30; editable: true }
+                    Label { text: "Precision" }
+                    ComboBox { id: precision; model: ["0.1", "0.01", "0.001", "0.0001"]; currentIndex: 1 }
+                    Label { text: "Draw with" }
+                    ComboBox { id: estilo; model: ["Lines", "Points"] }
+                    Label { text: "Radians" }
+                    CheckBox { id: radianes; checked: true }
+                }
+            }
+            ProgressBar { id: progreso; from: 0; to: 100; Layout.fillWidth: true }
+            Label { id: posicion; text: "x = 0   y = 0" }
+            Label { id: estado; color: "red" }
+
+            GroupBox {
+                title: "Evaluator"
+                Layout.fillWidth: true
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label { text: "Expression" }
+                    TextField {
+                        Layout.fillWidth: true
+                        text: evaluador.expression
+                        onAccepted: evaluador.expression = text
+                    }
+                    Label { text: "x = " + deslizador.value.toFixed(2) }
+                    Slider { id: deslizador; from: -10; to: 10; value: 2; Layout.fillWidth: true }
+                    Label { text: "Result" }
+                    Label {
+                        text: evaluador.hasSyntaxError ? "Syntax error"
+                            : evaluador.hasExecuteError ? "Execution error" : evaluador.result.toPrecision(12)
+                    }
+                }
+            }
+            Item { Layout.fillHeight: true }
+        }
+    }
+
+    EvalVYR {
+        id: evaluador
+        expression: "x^2-3*x+sqrt(x)"
+        xValue: deslizador.value
+        radians: radianes.checked
+    }
+}
