@@ -54,6 +54,10 @@ const platform::TBitmap* NucleoGrafica::Dibuja(int W, int H, double razon, const
     // A control without area shows nothing (and 100 / W would be undefined).
     if (W <= 0 || H <= 0 || static_cast<long long>(e.Tamano(W)) * e.Tamano(H) > PixelesMaximos) return nullptr;
     platform::CursorOcupado ocupado;  // busy now, default again on every way out
+    // The whole plot runs under the engine's floating-point settings, whatever the
+    // caller's: the sampling offsets and the positions are sums and products of doubles,
+    // which another rounding mode would move.
+    const EntornoFlotante entorno;
     if (!Recolorea(W, H, razon, progreso)) Grafica(W, H, razon, progreso);
     // A progress handler may have drawn again: the picture is the last one made.
     return FDatos->FImagen.bitmap.get();
@@ -232,20 +236,17 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
         if (hilos <= 1) {
             // A built-in function's samples are its values rounded to double, which
             // the sampling function gives at double speed where it can (GraficasPunto.h).
+            // Under the engine's floating-point settings, set once for the whole plot.
             const FuncionPura muestreo = FuncionDeMuestreo(datos.FPura);
             const bool radianes = motor.Radianes();
             while (cx + u < W) {
                 const long double x = static_cast<long double>(u) / s;
-                if (muestreo) {
-                    const long double v = muestreo(x, radianes);
-                    const bool fallo = PuntoFallido(v, x);
-                    motor.PonError(fallo);
-                    muestra(fallo ? 0 : static_cast<double>(v), fallo);
-                } else {
-                    motor.PonError(false);
-                    const double v = static_cast<double>(Evalua(x));
-                    muestra(v, motor.Error());
-                }
+                motor.PonError(false);
+                const long double v =
+                    muestreo ? muestreo(x, radianes) : motor.EvaluaEnEntorno(motor.Posfija(), static_cast<double>(x));
+                const bool fallo = motor.Error() || PuntoFallido(v, x);
+                motor.PonError(fallo);
+                muestra(fallo ? 0 : static_cast<double>(v), fallo);
                 hecha.muestreada = true;
             }
         } else {

@@ -60,6 +60,7 @@ void MuestreoParalelo::Trabajador(int participante)
 void MuestreoParalelo::EvaluaParte(int participante, int desde, int hasta)
 {
     BloqueDeMuestras& b = FBloques[FActual];
+    const mathvyr::EntornoFlotante entorno;  // the engine's floating-point settings, in every participant
     for (int i = desde; i < hasta; ++i) {
         // As TGraphVYR::Evalua does; for a custom expression the participant's engine
         // and its error flag, which is the point's.
@@ -71,7 +72,7 @@ void MuestreoParalelo::EvaluaParte(int participante, int desde, int hasta)
         } else {
             mathvyr::MotorExpresion<double>& motor = FMotores[static_cast<std::size_t>(participante)].motor;
             motor.PonError(false);
-            v = motor.EvaluaExpresion(motor.Posfija(), static_cast<double>(x));
+            v = motor.EvaluaEnEntorno(motor.Posfija(), static_cast<double>(x));
             fallo = motor.Error();
         }
         if (PuntoFallido(v, x)) {

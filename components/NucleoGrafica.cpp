@@ -78,8 +78,10 @@ void NucleoGrafica::PonHilos(int hilos) { FDatos->FHilos = hilos < 0 ? 0 : hilos
 
 long double NucleoGrafica::Evalua(long double x)
 {
-    const Datos& d = *FDatos;
-    const long double v = d.FPura ? d.FPura(x, d.FMotor.Radianes()) : EvaluaCustom(x);
+    Datos& d = *FDatos;
+    const EntornoFlotante entorno;  // the engine's floating-point settings, whatever the caller's
+    const long double v =
+        d.FPura ? d.FPura(x, d.FMotor.Radianes()) : d.FMotor.EvaluaEnEntorno(d.FMotor.Posfija(), static_cast<double>(x));
     if (PuntoFallido(v, x)) {
         FDatos->FMotor.PonError(true);
         return 0;

@@ -75,11 +75,18 @@ public:
         // bits cost more than the call).
         if constexpr (std::is_same_v<T, double>) {
             const EntornoFlotante entorno;
-            T r;
-            return EvaluaCompilado(p, x, r) ? r : EvaluaConInterprete(p, x);
+            return EvaluaEnEntorno(p, x);
         } else {
             return EvaluaFueraDeLinea(p, x);
         }
+    }
+    // The same evaluation for a caller that already runs under the engine's settings:
+    // one EntornoFlotante of its own around many evaluations (a plot's samples) instead
+    // of one for each.
+    T EvaluaEnEntorno(const TPosfija& p, T x)
+    {
+        T r;
+        return EvaluaCompilado(p, x, r) ? r : EvaluaConInterprete(p, x);
     }
     // The same evaluation by the interpreter alone: the reference for compiled code.
     T EvaluaInterpretando(const TPosfija& p, T x);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
+#include <cstdint>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -364,6 +366,49 @@ TEST(Retoque, UnCambioDeColorDaLoMismoQueUnTrazadoNuevo)
             EXPECT_EQ(r.progreso, esperado.progreso) << que;
             EXPECT_EQ(cursor.cambios, esperado.cursores) << que;
             EXPECT_EQ(g.ErrorPunto(), esperado.errorPunto) << que;
+        }
+    }
+}
+
+// The caller's floating-point settings (rounding upward, the x87 unit at 53 bits, SSE
+// flushing denormals to zero) change neither the frame of a plot, on one core or many,
+// nor a point's value, and they are the caller's again afterwards.
+TEST(AjustesFlotantes, ElMarcoEsElDeLosAjustesDelMotor)
+{
+    using G = TGraphVYR;
+    const Caso casos[] = {
+        {G::_Custom, "x^2/7-sqrt(x)+sin(x)", 40, G::O_001, 320, 240, G::_Lines, true},
+        {G::_Log, "", 25, G::O_001, 300, 200, G::_Lines, true},
+        {G::_Sin, "", 30, G::O_0001, 300, 200, G::_Points, false},
+    };
+    for (const Caso& c : casos) {
+        for (int hilos : {1, 2}) {
+            const Resultado normal = Traza(c, hilos);
+            const int redondeo = std::fegetround();
+            std::uint16_t x87, x87Propio = 0x027F;  // 53-bit precision, every exception masked
+            std::uint32_t sse, ssePropio;
+            __asm__ volatile("fnstcw %0" : "=m"(x87));
+            __asm__ volatile("stmxcsr %0" : "=m"(sse));
+            __asm__ volatile("fldcw %0" : : "m"(x87Propio));
+            std::fesetround(FE_UPWARD);  // both units
+            __asm__ volatile("stmxcsr %0" : "=m"(ssePropio));
+            ssePropio |= 0x8040;  // flush to zero, denormals are zero
+            __asm__ volatile("ldmxcsr %0" : : "m"(ssePropio));
+            const Resultado otro = Traza(c, hilos);
+            std::uint16_t x87Despues;
+            std::uint32_t sseDespues;
+            __asm__ volatile("fnstcw %0" : "=m"(x87Despues));
+            __asm__ volatile("stmxcsr %0" : "=m"(sseDespues));
+            __asm__ volatile("fldcw %0" : : "m"(x87));
+            __asm__ volatile("ldmxcsr %0" : : "m"(sse));
+            std::fesetround(redondeo);
+            const std::string que = std::string(c.propia) + " function " + std::to_string(c.funcion) + " threads " +
+                                    std::to_string(hilos);
+            EXPECT_TRUE(otro.pixeles == normal.pixeles) << que;
+            EXPECT_EQ(otro.progreso, normal.progreso) << que;
+            EXPECT_EQ(otro.errorPunto, normal.errorPunto) << que;
+            EXPECT_EQ(x87Despues & 0x0F3F, 0x0A3F) << que;  // upward, 53 bits: the caller's
+            EXPECT_EQ(sseDespues & ~0x3Fu, (ssePropio & ~0x3Fu)) << que;
         }
     }
 }
