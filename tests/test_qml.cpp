@@ -183,6 +183,9 @@ TEST(GraphVYR, RechazaLoQueElWidgetRechaza)
     auto objeto = Crea(QStringLiteral("GraphVYR { width: 120; height: 90; functionKind: GraphVYR.Custom; "
                                       "expression: \"x*x\"; pixelsPerUnit: 12 }"));
     QObject* g = objeto.get();
+    // A layout gives the graph 200 x 200 unless told otherwise, as the widget asks.
+    EXPECT_EQ(g->property("implicitWidth").toDouble(), 200);
+    EXPECT_EQ(g->property("implicitHeight").toDouble(), 200);
     QSignalSpy cambios(g, SIGNAL(pixelsPerUnitChanged()));
     QSignalSpy funcion(g, SIGNAL(functionKindChanged()));
     QSignalSpy precision(g, SIGNAL(precisionChanged()));
