@@ -239,14 +239,20 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
             // Under the engine's floating-point settings, set once for the whole plot.
             const FuncionPura muestreo = FuncionDeMuestreo(datos.FPura);
             const bool radianes = motor.Radianes();
+            // x is always finite here (u is a position in the control, s at least 1), so a
+            // sample fails where the engine faults or its value is not a finite double.
             while (cx + u < W) {
                 const long double x = static_cast<long double>(u) / s;
-                motor.PonError(false);
-                const long double v =
-                    muestreo ? muestreo(x, radianes) : motor.EvaluaEnEntorno(motor.Posfija(), static_cast<double>(x));
-                const bool fallo = motor.Error() || PuntoFallido(v, x);
+                double v;
+                if (muestreo) {
+                    v = static_cast<double>(muestreo(x, radianes));
+                } else {
+                    motor.PonError(false);
+                    v = motor.EvaluaEnEntorno(motor.Posfija(), static_cast<double>(x));
+                }
+                const bool fallo = (!muestreo && motor.Error()) || !std::isfinite(v);
                 motor.PonError(fallo);
-                muestra(fallo ? 0 : static_cast<double>(v), fallo);
+                muestra(fallo ? 0 : v, fallo);
                 hecha.muestreada = true;
             }
         } else {
