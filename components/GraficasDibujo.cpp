@@ -172,6 +172,22 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
         c.Brush.Color = datos.FColores[Curva];
         bool hayAncla = false;
         int anclaColumna = -1, anclaFila = -1;  // the anchor's device pixel
+        // The lines from the anchor to later samples in its own column are vertical runs
+        // from the anchor's row to theirs, each without its end: together they are the
+        // runs to the lowest and to the highest of those rows, drawn once when the anchor
+        // moves on (every line of the curve has the same colour, so the order of drawing
+        // does not matter).
+        int filaMin = -1, filaMax = -1;
+        const auto cierraColumna = [&] {
+            if (filaMax > anclaFila) {
+                c.MoveTo(anclaColumna, anclaFila);
+                c.LineTo(anclaColumna, filaMax);
+            }
+            if (filaMin < anclaFila) {
+                c.MoveTo(anclaColumna, anclaFila);
+                c.LineTo(anclaColumna, filaMin);
+            }
+        };
         bool topeArriba = false, topeAbajo = false;
         const double p = d * s;
         double u = -cx;
@@ -211,8 +227,12 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
                 const int columna = e.PixelNoNegativo(X), fila = e.PixelNoNegativo(Y);
                 if (puntos) {
                     c.FillRect(columna, fila, columna + c.Pen.Width, fila + c.Pen.Width);
+                } else if (hayAncla && columna == anclaColumna) {
+                    filaMin = std::min(filaMin, fila);
+                    filaMax = std::max(filaMax, fila);
                 } else {
                     if (hayAncla) {
+                        cierraColumna();
                         const int linea[4] = {anclaColumna, anclaFila, columna, fila};
                         if (!std::equal(linea, linea + 4, ultimaLinea)) {
                             c.MoveTo(linea[0], linea[1]);
@@ -220,11 +240,9 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
                             std::copy(linea, linea + 4, ultimaLinea);
                         }
                     }
-                    if (columna != anclaColumna) {
-                        hayAncla = true;
-                        anclaColumna = columna;
-                        anclaFila = fila;
-                    }
+                    hayAncla = true;
+                    anclaColumna = columna;
+                    anclaFila = filaMin = filaMax = fila;
                 }
             }
 
@@ -274,6 +292,7 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
                 if (!mas) break;
             }
         }
+        if (hayAncla) cierraColumna();
         hecha.errorFinal = motor.Error();
     }
 
