@@ -24,8 +24,6 @@ void TGraphVYR::NuevaExpresion(const Graficas::TCadLeer& value)
     AvisaCambios();
 }
 
-long double TGraphVYR::Evalua(long double x) { return FDatos->FNucleo.Evalua(x); }
-
 long double TGraphVYR::senx(long double x) { return FuncionesPuras[_Sin](x, WithRadians()); }
 long double TGraphVYR::cosx(long double x) { return FuncionesPuras[_Cos](x, WithRadians()); }
 long double TGraphVYR::tanx(long double x) { return FuncionesPuras[_Tan](x, WithRadians()); }

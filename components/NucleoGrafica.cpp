@@ -3,10 +3,12 @@
 
 #include "NucleoGrafica.h"
 
+#include <cmath>
 #include <iterator>
 
 #include "CustomActual.h"
 #include "Graficas.h"
+#include "GraficasDatos.h"
 #include "NucleoGraficaDatos.h"
 
 namespace mathvyr {
@@ -80,10 +82,18 @@ long double NucleoGrafica::Evalua(long double x)
 {
     Datos& d = *FDatos;
     const EntornoFlotante entorno;  // the engine's floating-point settings, whatever the caller's
-    const long double v =
-        d.FPura ? d.FPura(x, d.FMotor.Radianes()) : d.FMotor.EvaluaEnEntorno(d.FMotor.Posfija(), static_cast<double>(x));
+    MotorExpresion<double>& motor = d.FMotor;
+    if (!d.FPura) {
+        // The custom expression computes in doubles: x converted once, and its value
+        // checked as the double it is, with no long double round trip.
+        const double v = motor.EvaluaEnEntorno(motor.Posfija(), static_cast<double>(x));
+        if (std::isfinite(v) && std::isfinite(x)) return v;
+        motor.PonError(true);
+        return 0;
+    }
+    const long double v = d.FPura(x, motor.Radianes());
     if (PuntoFallido(v, x)) {
-        FDatos->FMotor.PonError(true);
+        motor.PonError(true);
         return 0;
     }
     return v;
@@ -100,3 +110,7 @@ void NucleoGrafica::PonErrorPunto(bool error) { FDatos->FMotor.PonError(error); 
 
 } // namespace interno
 } // namespace mathvyr
+
+// TGraphVYR's point evaluation is defined here, next to the core's, so that the call
+// from one to the other is inlined: it is the public path of every point.
+long double TGraphVYR::Evalua(long double x) { return FDatos->FNucleo.Evalua(x); }
