@@ -167,6 +167,8 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
     }
 
     if (!(datos.FFuncion == FuncionCustom && motor.Expresion().empty())) {
+        // W > 0: the first sample, at the left edge, is always taken.
+        hecha.muestreada = true;
         c.Pen.Color = datos.FColores[Curva];
         c.Pen.Width = e.Trazo();
         c.Brush.Color = datos.FColores[Curva];
@@ -271,7 +273,6 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
                 const bool fallo = (!muestreo && motor.Error()) || !std::isfinite(v);
                 motor.PonError(fallo);
                 muestra(fallo ? 0 : v, fallo);
-                hecha.muestreada = true;
             }
         } else {
             // The next block is evaluated while this one is drawn.
@@ -287,8 +288,7 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
                     // The point-failure flag as the one-core plot leaves it at this sample.
                     motor.PonError(b.Fallo[static_cast<std::size_t>(i)]);
                     muestra(b.Valor[static_cast<std::size_t>(i)], b.Fallo[static_cast<std::size_t>(i)]);
-                    hecha.muestreada = true;
-                }
+                    }
                 if (!mas) break;
             }
         }

@@ -236,13 +236,9 @@ struct Caso {
     bool radianes;
 };
 
-// The plot of case c on `hilos` threads, drawn by a new graph or by `grafica` (one
-// with no size yet).
-Resultado Traza(const Caso& c, int hilos, TGraphVYR* grafica = nullptr)
+// Gives g the size and properties of case c, plotting on `hilos` threads.
+void Prepara(TGraphVYR& g, const Caso& c, int hilos)
 {
-    CursorDePrueba cursor;
-    TGraphVYR propia;
-    TGraphVYR& g = grafica ? *grafica : propia;
     PonHilosDeTrazado(g, hilos);
     g.resize(c.ancho, c.alto);
     g.NuevaExpresion(c.propia);
@@ -251,6 +247,16 @@ Resultado Traza(const Caso& c, int hilos, TGraphVYR* grafica = nullptr)
     g.PonPrecision(c.precision);
     g.PonGraficarCon(c.modo);
     g.NuevaFuncion(c.funcion);
+}
+
+// The plot of case c on `hilos` threads, drawn by a new graph or by `grafica` (one
+// with no size yet).
+Resultado Traza(const Caso& c, int hilos, TGraphVYR* grafica = nullptr)
+{
+    CursorDePrueba cursor;
+    TGraphVYR propia;
+    TGraphVYR& g = grafica ? *grafica : propia;
+    Prepara(g, c, hilos);
     Resultado r;
     QObject::connect(&g, &TGraphVYR::OnNotifyProgress, [&r](double p) { r.progreso.push_back(p); });
     cursor.Olvida();
@@ -339,14 +345,7 @@ TEST(Retoque, UnCambioDeColorDaLoMismoQueUnTrazadoNuevo)
         }
         CursorDePrueba cursor;
         TGraphVYR g;
-        PonHilosDeTrazado(g, 1);
-        g.resize(c.ancho, c.alto);
-        g.NuevaExpresion(c.propia);
-        g.CambiaRadianes(c.radianes);
-        g.PonEscala(static_cast<TGraphVYR::TEscala>(c.escala));
-        g.PonPrecision(c.precision);
-        g.PonGraficarCon(c.modo);
-        g.NuevaFuncion(c.funcion);
+        Prepara(g, c, 1);
         Resultado r;
         QObject::connect(&g, &TGraphVYR::OnNotifyProgress, [&r](double p) { r.progreso.push_back(p); });
         for (std::size_t i = 0; i < std::size(pasos); ++i) {
