@@ -19,6 +19,7 @@
 
 #include "ContadorMemoria.h"
 #include "EstadoVectorial.h"
+#include "EntornoFlotante.h"
 #include "EvalVYR.h"
 #include "Graficas.h"
 #include "InformeRazones.h"
@@ -94,6 +95,31 @@ void Motor(benchmark::State& state, const Expresion& e)
     }
     Recorre<T>(state, [&](T x) { return motor.EvaluaExpresion(motor.Posfija(), x); });
     if (motor.Error()) state.SkipWithError("evaluation failed");
+}
+
+// The double engine as a plot's samples take it: the floating-point settings checked
+// once for the whole pass, each evaluation under them (what every public evaluation
+// pays per call on top of this is the check, timed alone by SoloAjustes).
+void MotorEnUnEntorno(benchmark::State& state, const Expresion& e)
+{
+    mathvyr::MotorExpresion<double> motor;
+    if (motor.Acepta(e.nombre) != 0) {
+        state.SkipWithError("refused");
+        return;
+    }
+    const mathvyr::EntornoFlotante entorno;
+    Recorre<double>(state, [&](double x) { return motor.EvaluaEnEntorno(motor.Posfija(), x); });
+    if (motor.Error()) state.SkipWithError("evaluation failed");
+}
+
+// The check of the floating-point settings alone, once per x: the two control
+// registers read and compared, as at the start of every public evaluation.
+void SoloAjustes(benchmark::State& state)
+{
+    Recorre<double>(state, [](double x) {
+        const mathvyr::EntornoFlotante entorno;
+        return x;
+    });
 }
 
 // Times `paso` over the abscissas on an evaluator holding the expression, through the
@@ -175,11 +201,14 @@ bool CompruebaValores()
 
 std::string ContraMuparser(const std::string& v)
 {
-    return v == "engine_double" || v == "graph_evalua" ? "muparser" : "";
+    return v == "engine_double" || v == "engine_double_one_check" || v == "settings_check" || v == "graph_evalua"
+               ? "muparser"
+               : "";
 }
 std::string ContraLambda(const std::string& v)
 {
-    if (v == "engine_double" || v == "muparser" || v == "graph_evalua") return "lambda_double";
+    if (v == "engine_double" || v == "engine_double_one_check" || v == "muparser" || v == "graph_evalua")
+        return "lambda_double";
     if (v == "engine_long" || v == "evalvyr_evalua" || v == "evalvyr_nuevax") return "lambda_long";
     return "";
 }
@@ -194,6 +223,9 @@ int main(int argc, char** argv)
     for (const Expresion& e : Expresiones) {
         const std::string g = e.nombre;
         benchmark::RegisterBenchmark((g + "/engine_double").c_str(), [&e](benchmark::State& s) { Motor<double>(s, e); });
+        benchmark::RegisterBenchmark((g + "/engine_double_one_check").c_str(),
+                                     [&e](benchmark::State& s) { MotorEnUnEntorno(s, e); });
+        benchmark::RegisterBenchmark((g + "/settings_check").c_str(), SoloAjustes);
         benchmark::RegisterBenchmark((g + "/muparser").c_str(), [&e](benchmark::State& s) { MuParser(s, e); });
         benchmark::RegisterBenchmark((g + "/lambda_double").c_str(),
                                      [&e](benchmark::State& s) { Recorre<double>(s, e.lambdaDoble); });

@@ -262,13 +262,12 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
             // x is always finite here (u is a position in the control, s at least 1), so a
             // sample fails where the engine faults or its value is not a finite double.
             while (cx + u < W) {
-                const long double x = static_cast<long double>(u) / s;
                 double v;
                 if (muestreo) {
-                    v = static_cast<double>(muestreo(x, radianes));
+                    v = static_cast<double>(muestreo(Abscisa(u, datos.FEscala), radianes));
                 } else {
                     motor.PonError(false);
-                    v = motor.EvaluaEnEntorno(motor.Posfija(), static_cast<double>(x));
+                    v = motor.EvaluaEnEntorno(motor.Posfija(), AbscisaDoble(u, datos.FEscala));
                 }
                 const bool fallo = (!muestreo && motor.Error()) || !std::isfinite(v);
                 motor.PonError(fallo);
@@ -277,13 +276,13 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
         } else {
             // The next block is evaluated while this one is drawn.
             MuestreoParalelo muestreo(datos.FPura, motor.Radianes(), motor, hilos);
-            muestreo.Comienza(u, p, cx, W, s);
+            muestreo.Comienza(u, p, cx, W, datos.FEscala);
             for (;;) {
                 const BloqueDeMuestras& b = muestreo.Termina();
                 if (b.n == 0) break;
                 const double despues = b.U[static_cast<std::size_t>(b.n - 1)] + p;
                 const bool mas = cx + despues < W;
-                if (mas) muestreo.Comienza(despues, p, cx, W, s);
+                if (mas) muestreo.Comienza(despues, p, cx, W, datos.FEscala);
                 for (int i = 0; i < b.n; ++i) {
                     // The point-failure flag as the one-core plot leaves it at this sample.
                     motor.PonError(b.Fallo[static_cast<std::size_t>(i)]);

@@ -64,15 +64,17 @@ void MuestreoParalelo::EvaluaParte(int participante, int desde, int hasta)
     for (int i = desde; i < hasta; ++i) {
         // As TGraphVYR::Evalua does; for a custom expression the participant's engine
         // and its error flag, which is the point's.
-        const long double x = static_cast<long double>(b.U[i]) / FEscala;
-        long double v;
+        long double v, x;
         bool fallo = false;
         if (FPura) {
+            x = Abscisa(b.U[i], FEscala);
             v = FPura(x, FRadianes);
         } else {
             mathvyr::MotorExpresion<double>& motor = FMotores[static_cast<std::size_t>(participante)].motor;
             motor.PonError(false);
-            v = motor.EvaluaEnEntorno(motor.Posfija(), static_cast<double>(x));
+            const double xd = AbscisaDoble(b.U[i], FEscala);
+            x = xd;
+            v = motor.EvaluaEnEntorno(motor.Posfija(), xd);
             fallo = motor.Error();
         }
         if (PuntoFallido(v, x)) {
@@ -92,7 +94,7 @@ void MuestreoParalelo::Trabaja(int participante)
         EvaluaParte(participante, k * TamanoParte, std::min(n, (k + 1) * TamanoParte));
 }
 
-void MuestreoParalelo::Comienza(double u, double p, double cx, int W, double s)
+void MuestreoParalelo::Comienza(double u, double p, double cx, int W, int s)
 {
     if (FEnCurso) Termina();
     FActual = 1 - FActual;

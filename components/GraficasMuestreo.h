@@ -45,7 +45,7 @@ public:
 
     // Starts evaluating the samples at u, u + p, u + p + p, ... while cx + u < W, at
     // most one block, for scale s, on the plot's workers; returns at once.
-    void Comienza(double u, double p, double cx, int W, double s);
+    void Comienza(double u, double p, double cx, int W, int s);
     // Completes the block started last, with the calling thread's help, and returns it
     // (an empty block when none was started).
     const BloqueDeMuestras& Termina();
@@ -64,7 +64,7 @@ private:
     bool FRadianes;
     std::vector<MotorPropio> FMotores;
     int FHilos;
-    double FEscala = 1;
+    int FEscala = 1;
     BloqueDeMuestras FBloques[2];
     int FActual = 0;         // the block being evaluated
     bool FEnCurso = false;   // started and not yet completed

@@ -3,9 +3,15 @@
 // the rule that makes a sample a failed point: shared by TGraphVYR's point functions
 // and Evalua and by the parallel sampling of a plot.
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "Aritmetica.h"
+
+// The largest scale a plot divides by (TGraphVYR's EscalaMaxima).
+inline constexpr int EscalaMaximaDeAbscisa = 500;
 
 // A built-in point function: x (in radians, or in degrees when `radianes` is false) in,
 // the function's value out.
@@ -60,6 +66,43 @@ inline FuncionPura FuncionDeMuestreo(FuncionPura f)
     return f;
 }
 
+// The abscissa of the sample at offset u (pixels from the centre) on a scale of s pixels
+// per unit: the long double quotient, which the built-in functions take as it is.
+inline long double Abscisa(double u, int s) { return static_cast<long double>(u) / s; }
+
+// The same abscissa as a custom expression takes it, rounded to double: computed as a
+// double quotient, which gives the same double without the x87 division. Rounding the
+// long double quotient to double could only differ from rounding u / s directly if the
+// long double quotient fell on a halfway point M between two doubles that u / s is
+// not; then |u - M s| <= s 2^(e-64) < 2^(e-55) for s < 2^9 (M in [2^e, 2^(e+1))), yet
+// u - M s is a multiple of 2^(e-53) (M is one, and u, at least 2^e for s > 1, is a
+// multiple of 2^(e-52)), so u = M s, which is no difference. Both round to nearest under
+// the engine's settings, which a plot runs under.
+inline double AbscisaDoble(double u, int s)
+{
+    static_assert(EscalaMaximaDeAbscisa < 512, "the argument above needs s < 2^9");
+    return u / s;
+}
+
+// std::isfinite(x) for a long double, read from its bits where long double is the x87's
+// 80-bit format: finite when the exponent is not all ones and, for a non-zero exponent,
+// the explicit integer bit is set (a number without it is no valid x87 operand, which
+// std::isfinite reports as not finite). It spares the x87 loads and compare, which cost
+// more than the double evaluation they guard on some processors.
+inline bool ExtendidoFinito(long double x)
+{
+#if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
+    std::uint64_t mantisa;
+    std::uint16_t signoYExponente;
+    std::memcpy(&mantisa, &x, sizeof mantisa);
+    std::memcpy(&signoYExponente, reinterpret_cast<const unsigned char*>(&x) + sizeof mantisa, sizeof signoYExponente);
+    const unsigned exponente = signoYExponente & 0x7FFFu;
+    return exponente != 0x7FFFu && (exponente == 0 || (mantisa >> 63) != 0);
+#else
+    return std::isfinite(x);
+#endif
+}
+
 // A sample is a failed point when its x or its value is not a finite double: every
 // fault of a point function (an invalid operation, a division by zero as in 1/sin 0 or
 // log 0, a value beyond the range of double, which the renderer stores as a double)
@@ -67,5 +110,5 @@ inline FuncionPura FuncionDeMuestreo(FuncionPura f)
 // always one of those faults.
 inline bool PuntoFallido(long double v, long double x)
 {
-    return !std::isfinite(x) || !std::isfinite(static_cast<double>(v));
+    return !ExtendidoFinito(x) || !std::isfinite(static_cast<double>(v));
 }

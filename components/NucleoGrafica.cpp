@@ -87,7 +87,7 @@ long double NucleoGrafica::Evalua(long double x)
         // The custom expression computes in doubles: x converted once, and its value
         // checked as the double it is, with no long double round trip.
         const double v = motor.EvaluaEnEntorno(motor.Posfija(), static_cast<double>(x));
-        if (std::isfinite(v) && std::isfinite(x)) return v;
+        if (std::isfinite(v) && ExtendidoFinito(x)) return v;
         motor.PonError(true);
         return 0;
     }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <random>
 
 #include "Graficas.h"
 #include "GraficasPunto.h"
@@ -116,6 +119,60 @@ TEST(PuntoDeGrafica, ElMuestreoGuardaElValorRedondeadoDeCadaFuncion)
             }
         }
     }
+}
+
+// A custom expression's abscissa, divided in double, is the long double quotient rounded
+// to double: at the offsets of real plots (every scale, every precision, the additions a
+// plot makes) and at random offsets of every size, subnormal ones included.
+TEST(PuntoDeGrafica, LaAbscisaDobleEsElCocienteExtendidoRedondeado)
+{
+    const auto compara = [](double u, int s) {
+        const double esperada = static_cast<double>(Abscisa(u, s));
+        const double dada = AbscisaDoble(u, s);
+        return std::bit_cast<std::uint64_t>(dada) == std::bit_cast<std::uint64_t>(esperada);
+    };
+    int distintas = 0;
+    const auto anota = [&](double u, int s) {
+        if (!compara(u, s) && ++distintas <= 3) ADD_FAILURE() << "u " << u << " scale " << s;
+    };
+    for (int s = 1; s <= EscalaMaximaDeAbscisa; ++s) {
+        for (double d : {0.1, 0.01, 0.001, 0.0001}) {
+            const double p = d * s;
+            const int cx = 729 / 2;
+            for (double u = -cx; cx + u < 729; u = u + p) anota(u, s);
+        }
+    }
+    std::mt19937_64 azar(17);
+    std::uniform_int_distribution<int> escala(1, EscalaMaximaDeAbscisa);
+    for (int i = 0; i < 4'000'000; ++i) {
+        const double u = std::bit_cast<double>(azar() & ~(std::uint64_t{0x7FF} << 52)) *
+                         std::ldexp(1.0, static_cast<int>(azar() % 2000) - 1000);
+        anota(u, escala(azar));
+    }
+    for (double u : {DBL_TRUE_MIN, -DBL_TRUE_MIN, 3 * DBL_TRUE_MIN, DBL_MIN, DBL_MAX, -DBL_MAX, 0.0, -0.0})
+        for (int s = 1; s <= EscalaMaximaDeAbscisa; ++s) anota(u, s);
+    EXPECT_EQ(distintas, 0);
+}
+
+// The finiteness test read from a long double's bits answers as std::isfinite, for the
+// x87's unusual encodings too.
+TEST(PuntoDeGrafica, LaFinitudLeidaDeLosBitsEsLaDeIsfinite)
+{
+    const auto extendido = [](std::uint64_t mantisa, std::uint16_t signoYExponente) {
+        long double x = 0;
+        std::memcpy(&x, &mantisa, sizeof mantisa);
+        std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof mantisa, &signoYExponente, sizeof signoYExponente);
+        return x;
+    };
+    const long double casos[] = {
+        0.0L, -0.0L, 1.0L, -2.5L, LDBL_MIN, LDBL_TRUE_MIN, LDBL_MAX, -LDBL_MAX, INFINITY, -INFINITY, NAN,
+        extendido(0x4000000000000000u, 0x3FFF),  // an unnormal: exponent set, integer bit clear
+        extendido(0x8000000000000001u, 0x0000),  // a pseudo-denormal
+        extendido(0x0000000000000000u, 0x7FFF),  // a pseudo-infinity
+        extendido(0x4000000000000000u, 0xFFFF),  // a pseudo-NaN
+        extendido(0xC000000000000000u, 0x7FFF),  // a quiet NaN
+    };
+    for (long double x : casos) EXPECT_EQ(ExtendidoFinito(x), static_cast<bool>(std::isfinite(x))) << static_cast<double>(x);
 }
 
 TEST(PuntoDeGrafica, UnOrdinalFueraDeRangoConservaLaFuncion)
