@@ -43,26 +43,41 @@ inline constexpr FuncionPura FuncionesPuras[] = {
 
 // The value of letter L as a sample of a plot needs it: the long double path's value
 // rounded to double, which for SIN, COS, EXP and LOG comes at double speed
-// (FuncionesRapidas.h). A non-finite value stays non-finite.
-template <char L>
-inline long double ValorDeMuestra(long double x, bool radianes)
+// (FuncionesRapidas.h), in the variant ConFma picks. A non-finite value stays non-finite.
+template <char L, bool ConFma>
+[[gnu::always_inline]] inline long double MuestraCon(long double x, bool radianes)
 {
-    if constexpr (mathvyr::aritmetica::rapidas::TieneRapida(L)) {
-        double r;
-        if (mathvyr::aritmetica::rapidas::Valor<L>(x, radianes, r)) [[likely]] return r;
-    }
+    double r;
+    if (mathvyr::aritmetica::rapidas::ValorCon<L, ConFma>(x, radianes, r)) [[likely]] return r;
     return static_cast<double>(mathvyr::aritmetica::ValorDeFuncion<L>(x, radianes));
 }
 
+template <char L>
+inline long double ValorDeMuestra(long double x, bool radianes) { return MuestraCon<L, false>(x, radianes); }
+
+// The same built for processors with fused multiply-add.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+template <char L>
+[[gnu::target("fma")]] inline long double ValorDeMuestraConFma(long double x, bool radianes)
+{
+    return MuestraCon<L, true>(x, radianes);
+}
+#else
+template <char L>
+inline long double ValorDeMuestraConFma(long double x, bool radianes) { return MuestraCon<L, false>(x, radianes); }
+#endif
+
 // The function a plot's samples use for the built-in function f: one that gives f's
 // values rounded to double (all a sample keeps of them, PuntoFallido included), at
-// double speed where there is one; f itself otherwise.
+// double speed where there is one, with fused multiply-add where the processor has it;
+// f itself otherwise.
 inline FuncionPura FuncionDeMuestreo(FuncionPura f)
 {
-    if (f == FuncionesPuras[0]) return &ValorDeMuestra<'B'>;  // _Sin
-    if (f == FuncionesPuras[1]) return &ValorDeMuestra<'C'>;  // _Cos
-    if (f == FuncionesPuras[7]) return &ValorDeMuestra<'E'>;  // _Exp
-    if (f == FuncionesPuras[8]) return &ValorDeMuestra<'F'>;  // _Log
+    const bool fma = mathvyr::aritmetica::rapidas::FmaDisponible();
+    if (f == FuncionesPuras[0]) return fma ? &ValorDeMuestraConFma<'B'> : &ValorDeMuestra<'B'>;  // _Sin
+    if (f == FuncionesPuras[1]) return fma ? &ValorDeMuestraConFma<'C'> : &ValorDeMuestra<'C'>;  // _Cos
+    if (f == FuncionesPuras[7]) return fma ? &ValorDeMuestraConFma<'E'> : &ValorDeMuestra<'E'>;  // _Exp
+    if (f == FuncionesPuras[8]) return fma ? &ValorDeMuestraConFma<'F'> : &ValorDeMuestra<'F'>;  // _Log
     return f;
 }
 

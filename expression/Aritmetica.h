@@ -175,4 +175,15 @@ inline bool Unaria(T v, bool radianes, T& r)
     return Guarda(ValorDeFuncion<L>(v, radianes), r, v);
 }
 
+// The same for the double engine with the given variant of the fast path (ConFma: the
+// one with fused multiply-add, to be inlined only into code built for it).
+template <char L, bool ConFma>
+[[gnu::always_inline]] inline bool UnariaCon(double v, bool radianes, double& r)
+{
+    if constexpr (rapidas::TieneRapida(L)) {
+        if (rapidas::ValorCon<L, ConFma>(v, radianes, r)) [[likely]] return true;
+    }
+    return Guarda(ValorDeFuncion<L>(v, radianes), r, v);
+}
+
 } // namespace mathvyr::aritmetica

@@ -86,21 +86,39 @@ inline double SumaExactaRapida(double x, double y, double& e)
     return s;
 }
 
-// x y = p + e exactly; returns p. With fused multiply-add where the build has it, else
-// by Dekker's product on halves of 26 bits.
-inline double ProductoExacto(double x, double y, double& e)
+// x y = p + e exactly; returns p. With a fused multiply-add in the variant built for
+// processors that have it, else by Dekker's product on halves of 26 bits: both give the
+// same exact pair for every product made here (none comes near overflow, and none has
+// an error term near underflow), so the two variants of each function return the same
+// doubles. Nothing else is fused: the library is compiled with -ffp-contract=off.
+template <bool ConFma>
+[[gnu::always_inline]] inline double ProductoExacto(double x, double y, double& e)
 {
     const double p = x * y;
-#if defined(__FMA__)
-    e = __builtin_fma(x, y, -p);
-#else
-    constexpr double Partidor = 134217729.0;  // 2^27 + 1
-    const double cx = Partidor * x, cy = Partidor * y;
-    const double xa = cx - (cx - x), xb = x - xa;
-    const double ya = cy - (cy - y), yb = y - ya;
-    e = ((xa * ya - p) + xa * yb + xb * ya) + xb * yb;
-#endif
+    if constexpr (ConFma) {
+        e = __builtin_fma(x, y, -p);
+    } else {
+        constexpr double Partidor = 134217729.0;  // 2^27 + 1
+        const double cx = Partidor * x, cy = Partidor * y;
+        const double xa = cx - (cx - x), xb = x - xa;
+        const double ya = cy - (cy - y), yb = y - ya;
+        e = ((xa * ya - p) + xa * yb + xb * ya) + xb * yb;
+    }
     return p;
+}
+
+// True where the processor has fused multiply-add (checked once), or the build assumes it.
+inline bool FmaDisponible()
+{
+#if defined(__FMA__)
+    return true;
+#else
+    static const bool disponible = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("fma") != 0;
+    }();
+    return disponible;
+#endif
 }
 
 // r := alto when every value within cota of alto + bajo rounds to alto (alto being
@@ -122,7 +140,8 @@ inline constexpr double PiSobre128[4] = {0x1.921fb54000000p-6, 0x1.10b4610000000
                                          0x1.45c06e0e68948p-92};
 
 // sin (desfase 0) or cos (desfase 1) of alto + bajo.
-inline bool Circular(double alto, double bajo, unsigned desfase, double& resultado)
+template <bool ConFma>
+[[gnu::always_inline]] inline bool Circular(double alto, double bajo, unsigned desfase, double& resultado)
 {
     const double m = std::fabs(alto);
     if (!(m < 0x1p20)) return false;
@@ -155,7 +174,7 @@ inline bool Circular(double alto, double bajo, unsigned desfase, double& resulta
         z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320)))) - rh * rl;
 
     double pe, t1, yl;
-    const double p = ProductoExacto(b.alto, rh, pe);
+    const double p = ProductoExacto<ConFma>(b.alto, rh, pe);
     const double h = SumaExacta(a.alto, p, t1);
     const double l = ((((t1 + pe) + a.bajo) + b.bajo * rh) + b.alto * senoMenosR) + a.alto * cosenoMenosUno;
     const double yh = SumaExactaRapida(h, l, yl);
@@ -183,7 +202,8 @@ inline constexpr auto DosALaJ = [] {
     return t;
 }();
 
-inline bool Exponencial(double alto, double bajo, double& resultado)
+template <bool ConFma>
+[[gnu::always_inline]] inline bool Exponencial(double alto, double bajo, double& resultado)
 {
     const double m = std::fabs(alto);
     if (!(m <= 708.0)) return false;
@@ -206,7 +226,7 @@ inline bool Exponencial(double alto, double bajo, double& resultado)
                      (0.5 + rh * (1.0 / 6 + rh * (1.0 / 24 + rh * (1.0 / 120 + rh * (1.0 / 720 + rh * (1.0 / 5040))))));
     const Par& d = DosALaJ.p[j];
     double pe, t1, yl;
-    const double p = ProductoExacto(d.alto, rh, pe);
+    const double p = ProductoExacto<ConFma>(d.alto, rh, pe);
     const double h = SumaExactaRapida(d.alto, p, t1);
     const double l = (((t1 + pe) + d.bajo) + d.bajo * rh) + d.alto * (rl + q);
     const double yh = SumaExactaRapida(h, l, yl);
@@ -220,7 +240,8 @@ inline bool Exponencial(double alto, double bajo, double& resultado)
 
 inline constexpr double Ln2Alto = 0x1.62e42fefa3800p-1, Ln2Bajo = 0x1.ef35793c76730p-45;
 
-inline bool Logaritmo(double alto, double bajo, double& resultado)
+template <bool ConFma>
+[[gnu::always_inline]] inline bool Logaritmo(double alto, double bajo, double& resultado)
 {
     if (!(alto >= 0x1p-900 && alto <= 0x1p1000)) return false;
     const auto bits = std::bit_cast<std::uint64_t>(alto);
@@ -240,7 +261,7 @@ inline bool Logaritmo(double alto, double bajo, double& resultado)
         uh = SumaExacta(uh, ul + t, ul);
     }
     double sl;
-    const double sh = ProductoExacto(uh, uh, sl);
+    const double sh = ProductoExacto<ConFma>(uh, uh, sl);
     const double serie =
         uh * sh *
         (1.0 / 3 + uh * (-0.25 + uh * (0.2 + uh * (-1.0 / 6 + uh * (1.0 / 7 + uh * (-0.125 + uh * (1.0 / 9)))))));
@@ -260,8 +281,12 @@ inline bool Logaritmo(double alto, double bajo, double& resultado)
 
 inline constexpr bool Disponibles = false;
 
+inline bool FmaDisponible() { return false; }
+template <bool>
 inline bool Circular(double, double, unsigned, double&) { return false; }
+template <bool>
 inline bool Exponencial(double, double, double&) { return false; }
+template <bool>
 inline bool Logaritmo(double, double, double&) { return false; }
 
 #endif
@@ -274,9 +299,9 @@ constexpr bool TieneRapida(char l) { return Disponibles && (l == 'B' || l == 'C'
 // The named function with letter L at x (in degrees when radianes is false, for SIN
 // and COS), as the long double path gives it rounded to double; false when that path
 // must be taken. T is double (the engine's operands) or long double (the graph's
-// sample abscissas).
-template <char L, typename T>
-inline bool Valor(T x, bool radianes, double& r)
+// sample abscissas). ConFma picks the variant with fused multiply-add (ValorConFma).
+template <char L, bool ConFma, typename T>
+[[gnu::always_inline]] inline bool ValorCon(T x, bool radianes, double& r)
 {
     static_assert(TieneRapida(L) || !Disponibles, "no double-precision version of this function");
     double alto, bajo = 0;
@@ -288,13 +313,38 @@ inline bool Valor(T x, bool radianes, double& r)
             alto = static_cast<double>(a);
             bajo = static_cast<double>(a - alto);
         }
-        return Circular(alto, bajo, L == 'C', r);
+        return Circular<ConFma>(alto, bajo, L == 'C', r);
     } else {
         alto = static_cast<double>(x);
         if constexpr (sizeof(T) != sizeof(double)) bajo = static_cast<double>(x - alto);
-        if constexpr (L == 'E') return Exponencial(alto, bajo, r);
-        else return Logaritmo(alto, bajo, r);
+        if constexpr (L == 'E') return Exponencial<ConFma>(alto, bajo, r);
+        else return Logaritmo<ConFma>(alto, bajo, r);
     }
+}
+
+// The variant compiled for processors with fused multiply-add, where its one exact
+// product per call is two instructions instead of seventeen; call it only where
+// FmaDisponible() holds.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+template <char L, typename T>
+[[gnu::target("fma")]] inline bool ValorConFma(T x, bool radianes, double& r)
+{
+    return ValorCon<L, true>(x, radianes, r);
+}
+#else
+template <char L, typename T>
+inline bool ValorConFma(T x, bool radianes, double& r)
+{
+    return ValorCon<L, false>(x, radianes, r);
+}
+#endif
+
+// The same with the variant this processor runs best.
+template <char L, typename T>
+inline bool Valor(T x, bool radianes, double& r)
+{
+    if (FmaDisponible()) return ValorConFma<L>(x, radianes, r);
+    return ValorCon<L, false>(x, radianes, r);
 }
 
 } // namespace mathvyr::aritmetica::rapidas

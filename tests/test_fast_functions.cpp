@@ -6,6 +6,8 @@
 // results near 1 and near 0, subnormal and special arguments; long double arguments as
 // the graph's samples have them. MATHVYR_ARGUMENTOS sets the number of arguments per
 // family (the default keeps the suite within seconds; the sanitizer builds use a tenth).
+// Both variants are compared: the plain one, and the one with fused multiply-add where
+// the processor has it, which must give the same doubles.
 
 #include <gtest/gtest.h>
 
@@ -50,8 +52,18 @@ template <char L, typename T>
 void Compara(T x, bool radianes, Recuento& cuenta, const std::string& familia)
 {
     ++cuenta.argumentos;
-    double rapido;
-    if (!rapidas::Valor<L>(x, radianes, rapido)) {
+    double rapido = 0;
+    const bool dado = rapidas::ValorCon<L, false>(x, radianes, rapido);
+    // The variant with fused multiply-add, where this processor has it, settles the
+    // same arguments with the same doubles.
+    double conFma = 0;
+    if (rapidas::FmaDisponible() &&
+        (rapidas::ValorConFma<L>(x, radianes, conFma) != dado ||
+         (dado && std::bit_cast<std::uint64_t>(conFma) != std::bit_cast<std::uint64_t>(rapido))) &&
+        ++cuenta.distintos <= 5)
+        ADD_FAILURE() << familia << ": letter " << L << (radianes ? "" : " in degrees") << " at " << std::hexfloat
+                      << static_cast<long double>(x) << ": the variant with fused multiply-add differs";
+    if (!dado) {
         ++cuenta.devueltos;
         return;
     }
