@@ -23,15 +23,23 @@
 // a = j pi/128 + r with |r| <= pi/256 (pi/128 in four parts, the first three of 27 bits
 // so that j times each is exact for j < 2^26; the rest of pi/128 is below 2^-147),
 // r = rh + rl from two exact sums and a rounded tail, which errs by at most
-// 2^-104 (|a| + 1). With theta = (j mod 64) pi/128 from a table of sin(i pi/128) as
-// pairs, the quadrant picks A and B among +-sin theta, +-cos theta, and the value is
+// 2^-104 (|a| + 1). For |j| < 2^20 (|a| below about 25,700) three parts do, with one
+// exact sum less: the first two of 31 and 32 bits (j times each exact), the third
+// rounded, the rest below 2^-128. Then j times the third (below 2^-54.7) is rounded by
+// less than 2^-107.7 and j times the rest is below 2^-108.9; the long double tail of a
+// (below 2^-53 |a|) plus the error of the exact sum (below 2^-59.3), and the tail made
+// from them, are rounded by less than 2^-112.3 + 2^-106 |a| each: in all less than
+// 2^-106.3 + 2^-105 |a|, within the same 2^-104 (|a| + 1).
+// With theta = (j mod 64) pi/128 from a table of sin(i pi/128) as pairs, the quadrant
+// picks A and B among +-sin theta, +-cos theta, and the value is
 // +-(A cos r + B sin r) = +-(A + B rh + [A (cos r - 1) + B (sin r - rh)]): B rh is
 // exact (Dekker's product), A + B rh an exact sum, and the bracket, below 2^-13 |A|
-// + 2^-15 |B r|, comes from Taylor polynomials in rh (to r^7 and r^8, the next terms
-// below 2^-69 of the value) with a relative error below 2^-52 * 6, so the value errs
-// by less than 2^-64 |A| + 2^-65 |B rh| plus the reduction's error; c is taken as
-// 2^-63 (|A| + |B rh|) + 2^-104 (|a| + 1). Below 2^-32 the long double kernel returns a
-// itself as the sine, and the cosine 1 - a^2/2 rounds to 1: both are returned as such.
+// + 2^-15 |B r|, comes from Taylor polynomials in rh (sin r - rh to r^7, its next term
+// below 2^-69 |r|; cos r - 1 to r^6, its next term r^8/8! below 2^-66.07) with a
+// relative error below 2^-52 * 6, so the value errs by less than (2^-64 + 2^-66.07)
+// |A| + 2^-65 |B rh| plus the reduction's error; c is taken as 2^-63 (|A| + |B rh|)
+// + 2^-104 (|a| + 1). Below 2^-32 the long double kernel returns a itself as the sine,
+// and the cosine 1 - a^2/2 rounds to 1: both are returned as such.
 //
 // Exponential, |a| <= 708 (the result normal): a = (64 m + j) ln2/64 + r, |r| <= ln2/128,
 // ln2/64 in three parts (two of 36 bits, exact times k = 64 m + j < 2^17);
@@ -138,6 +146,9 @@ inline constexpr double Redondeo52 = 0x1.8p52;  // adding and taking it away rou
 inline constexpr double CientoVeintiochoSobrePi = 0x1.45f306dc9c883p+5;
 inline constexpr double PiSobre128[4] = {0x1.921fb54000000p-6, 0x1.10b4610000000p-36, 0x1.a626330000000p-64,
                                          0x1.45c06e0e68948p-92};
+// pi/128 in three parts for |j| < 2^20, the first two of 31 and 32 bits (j times each
+// exact), the third rounded; the rest of pi/128 is below 2^-128.
+inline constexpr double PiSobre128Corto[3] = {0x1.921fb54400000p-6, 0x1.0b4611a600000p-40, 0x1.3198a2e037073p-75};
 
 // sin (desfase 0) or cos (desfase 1) of alto + bajo.
 template <bool ConFma>
@@ -150,12 +161,19 @@ template <bool ConFma>
         return true;
     }
     const double jf = (alto * CientoVeintiochoSobrePi + Redondeo52) - Redondeo52;
-    double e1, e2;
-    const double t = alto - jf * PiSobre128[0];  // exact: jf P0 has 53 bits and lies within a factor 2 of alto
-    const double th = SumaExacta(t, -jf * PiSobre128[1], e1);
-    const double rAlto = SumaExacta(th, -jf * PiSobre128[2], e2);
-    double rl;
-    const double rh = SumaExacta(rAlto, ((e1 + e2) + bajo) - jf * PiSobre128[3], rl);
+    double rh, rl;
+    if (std::fabs(jf) < 0x1p20) {
+        double e1;
+        const double t = alto - jf * PiSobre128Corto[0];  // exact, as below
+        const double th = SumaExacta(t, -jf * PiSobre128Corto[1], e1);
+        rh = SumaExacta(th, (e1 + bajo) - jf * PiSobre128Corto[2], rl);
+    } else {
+        double e1, e2;
+        const double t = alto - jf * PiSobre128[0];  // exact: jf P0 has 53 bits and lies within a factor 2 of alto
+        const double th = SumaExacta(t, -jf * PiSobre128[1], e1);
+        const double rAlto = SumaExacta(th, -jf * PiSobre128[2], e2);
+        rh = SumaExacta(rAlto, ((e1 + e2) + bajo) - jf * PiSobre128[3], rl);
+    }
 
     // The quadrant and the table entry of j + 64 desfase, modulo 256.
     const auto n = static_cast<std::uint64_t>(static_cast<std::int64_t>(jf)) + 64u * desfase;
@@ -171,7 +189,7 @@ template <bool ConFma>
     const double senoMenosR =
         (rh * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040))) - rl * z * 0.5) + rl;
     const double cosenoMenosUno =
-        z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320)))) - rh * rl;
+        z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720))) - rh * rl;
 
     double pe, t1, yl;
     const double p = ProductoExacto<ConFma>(b.alto, rh, pe);
