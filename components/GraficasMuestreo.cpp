@@ -60,29 +60,30 @@ void MuestreoParalelo::Trabajador(int participante)
 void MuestreoParalelo::EvaluaParte(int participante, int desde, int hasta)
 {
     BloqueDeMuestras& b = FBloques[FActual];
+    const double* const u = b.U.data();
+    double* const valor = b.Valor.data();
+    char* const fallo = b.Fallo.data();
     const mathvyr::EntornoFlotante entorno;  // the engine's floating-point settings, in every participant
+    if (FPura) {
+        // As TGraphVYR::Evalua does for a built-in function.
+        for (int i = desde; i < hasta; ++i) {
+            const long double x = Abscisa(u[i], FEscala);
+            const long double v = FPura(x, FRadianes);
+            fallo[i] = PuntoFallido(v, x);
+            valor[i] = fallo[i] ? 0 : static_cast<double>(v);
+        }
+        return;
+    }
+    // A custom expression on the participant's engine, whose error flag is the point's,
+    // in doubles as the one-core plot evaluates it: x is always finite here (u is a
+    // position in the control, the scale at least 1), so a sample fails where the
+    // engine faults or its value is not a finite double.
+    mathvyr::MotorExpresion<double>& motor = FMotores[static_cast<std::size_t>(participante)].motor;
     for (int i = desde; i < hasta; ++i) {
-        // As TGraphVYR::Evalua does; for a custom expression the participant's engine
-        // and its error flag, which is the point's.
-        long double v, x;
-        bool fallo = false;
-        if (FPura) {
-            x = Abscisa(b.U[i], FEscala);
-            v = FPura(x, FRadianes);
-        } else {
-            mathvyr::MotorExpresion<double>& motor = FMotores[static_cast<std::size_t>(participante)].motor;
-            motor.PonError(false);
-            const double xd = AbscisaDoble(b.U[i], FEscala);
-            x = xd;
-            v = motor.EvaluaEnEntorno(motor.Posfija(), xd);
-            fallo = motor.Error();
-        }
-        if (PuntoFallido(v, x)) {
-            fallo = true;
-            v = 0;
-        }
-        b.Valor[i] = static_cast<double>(v);
-        b.Fallo[i] = fallo;
+        motor.PonError(false);
+        const double v = motor.EvaluaEnEntorno(motor.Posfija(), AbscisaDoble(u[i], FEscala));
+        fallo[i] = motor.Error() || !std::isfinite(v);
+        valor[i] = fallo[i] ? 0 : v;
     }
 }
 
