@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -664,7 +665,13 @@ std::shared_ptr<const ProgramaCompilado> CompilaCon(const TPosfija& p, const Esc
 
     void* funcion = nullptr;
     if (Entorno().add(&funcion, &codigo) != kErrorOk) return nullptr;
-    return std::make_shared<const ProgramaCompilado>(funcion);
+    // Nothing called, and no square root, whose fault the interpreter hands to the C
+    // library (which may make its NaN with SSE arithmetic).
+    const bool soloX87 = std::is_same_v<typename Emisor::Numero, long double> && !llamadas &&
+                         std::none_of(p.Pasos().begin(), p.Pasos().end(), [](const TPosfija::Paso& paso) {
+                             return paso.codigo == TPosfija::Unaria + ('P' - 'B');
+                         });
+    return std::make_shared<const ProgramaCompilado>(funcion, soloX87);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ public:
     // int radianes) or double f(const double* numeros, double x, int radianes): the
     // value, or a NaN when the interpreter must evaluate. A long double x is read where
     // the caller holds it, so that it is not copied again.
-    explicit ProgramaCompilado(void* codigo) : FCodigo(codigo) {}
+    explicit ProgramaCompilado(void* codigo, bool soloX87 = false) : FCodigo(codigo), FSoloX87(soloX87) {}
     ~ProgramaCompilado();
     ProgramaCompilado(const ProgramaCompilado&) = delete;
     ProgramaCompilado& operator=(const ProgramaCompilado&) = delete;
@@ -48,8 +48,15 @@ public:
         return r == r;
     }
 
+    // True for a long double program that only adds, subtracts, multiplies, divides,
+    // takes |v|, -v or v*v, or raises to an even whole power from 2 to 16: its code and
+    // the interpreter's evaluation of it compute on the x87 unit alone and call nothing,
+    // so its values and faults depend on the x87 control word alone.
+    bool SoloX87() const { return FSoloX87; }
+
 private:
     void* FCodigo;
+    bool FSoloX87;
 };
 
 // The program p compiled for the engine over T, or null when it is not compiled. The

@@ -19,6 +19,13 @@
 // flag traps at the caller's next x87 instruction, far from the evaluation, which
 // reports its faults through its own flag.
 //
+// An evaluation that computes on the x87 unit alone (ProgramaCompilado::SoloX87) is
+// given Unidades::SoloX87: its values and faults depend on the x87 control word alone,
+// so only that word is read, and MXCSR is neither read nor set while the word is the
+// engine's. Reading MXCSR waits for the SSE operations in flight and is the costly part
+// of the check on some processors (about 7 ns on an AMD EPYC, against under 1 for the
+// x87 control word).
+//
 // Other processors, or other compilers, evaluate under the settings they find.
 
 #include <cstdint>
@@ -33,9 +40,12 @@ public:
     static constexpr std::uint32_t ControlSse = 0x1F80;
     static constexpr std::uint32_t Banderas = 0x3F;  // the six exception flags, the same bits in both units
 
-    EntornoFlotante()
+    enum class Unidades { Ambas, SoloX87 };
+
+    explicit EntornoFlotante(Unidades unidades = Unidades::Ambas)
     {
         __asm__ volatile("fnstcw %0" : "=m"(FControlX87));
+        if (unidades == Unidades::SoloX87 && FControlX87 == ControlX87) [[likely]] return;
         __asm__ volatile("stmxcsr %0" : "=m"(FMxcsr));
         if (FControlX87 != ControlX87 || (FMxcsr & ~Banderas) != ControlSse) [[unlikely]] Impone();
     }
@@ -54,13 +64,17 @@ private:
 
     std::uint16_t FControlX87;
     std::uint16_t FEstadoX87 = 0;  // read only when the settings are set
-    std::uint32_t FMxcsr;
+    std::uint32_t FMxcsr = 0;
     bool FPropio = false;  // the engine's settings were set here
 };
 
 #else
 
-class EntornoFlotante {};
+class EntornoFlotante {
+public:
+    enum class Unidades { Ambas, SoloX87 };
+    explicit EntornoFlotante(Unidades = Unidades::Ambas) {}
+};
 
 #endif
 

@@ -341,7 +341,9 @@ T MotorExpresion<T>::OperacionesUnarias(T v, char c)
 template <typename T>
 T MotorExpresion<T>::EvaluaFueraDeLinea(const TPosfija& p, T x)
 {
-    const EntornoFlotante entorno;
+    const ProgramaCompilado* compilado = p.Compilado();
+    const EntornoFlotante entorno(compilado && compilado->SoloX87() ? EntornoFlotante::Unidades::SoloX87
+                                                                     : EntornoFlotante::Unidades::Ambas);
     T r;
     return EvaluaCompilado(p, x, r) ? r : EvaluaConInterprete(p, x);
 }

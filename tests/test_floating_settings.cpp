@@ -82,7 +82,7 @@ void PonControlX87(std::uint16_t c) { __asm__ volatile("fldcw %0" : : "m"(c) : "
 
 constexpr std::uint16_t ControlX87Normal = 0x037F;
 constexpr unsigned MxcsrNormal = 0x1F80;
-constexpr unsigned Ftz = 0x8000, Daz = 0x0040;
+constexpr unsigned Ftz = 0x8000, Daz = 0x0040, SseHaciaArriba = 0x4000;
 constexpr std::uint16_t Precision53 = 0x027F, Precision24 = 0x007F;
 
 // A setting a program may leave in force when it evaluates; applied around each step.
@@ -90,7 +90,7 @@ struct Ajuste {
     const char* nombre;
     int redondeo;           // fesetround mode
     std::uint16_t controlX87;  // the x87 control word's precision and masks
-    unsigned mxcsr;         // added to MXCSR's default control bits
+    unsigned mxcsr;         // added to MXCSR's control bits after the rounding is set
 };
 const Ajuste Ajustes[] = {
     {"rounding up", FE_UPWARD, ControlX87Normal, 0},
@@ -99,6 +99,8 @@ const Ajuste Ajustes[] = {
     {"x87 precision 53 bits", FE_TONEAREST, Precision53, 0},
     {"x87 precision 24 bits", FE_TONEAREST, Precision24, 0},
     {"SSE flush-to-zero and denormals-are-zero", FE_TONEAREST, ControlX87Normal, Ftz | Daz},
+    {"SSE alone rounding up, with flush-to-zero and denormals-are-zero", FE_TONEAREST, ControlX87Normal,
+     SseHaciaArriba | Ftz | Daz},
     {"all of them", FE_DOWNWARD, Precision53, Ftz | Daz},
 };
 
@@ -108,8 +110,9 @@ public:
     explicit BajoAjuste(const Ajuste& a)
     {
         PonControlX87(a.controlX87);
-        _mm_setcsr(MxcsrNormal | a.mxcsr);
+        _mm_setcsr(MxcsrNormal);
         std::fesetround(a.redondeo);  // both units' rounding bits
+        _mm_setcsr(_mm_getcsr() | a.mxcsr);
         controlX87 = ControlX87();
         mxcsr = _mm_getcsr() & ~0x3Fu;
     }
@@ -340,7 +343,8 @@ TYPED_TEST(AjustesDelLlamador, ConTrampasLasFaltasSeInforman)
     std::vector<Caso> casos = {{"sqrt(x)", -1}, {"log(x)", 0},  {"atn(x)", inf}, {"x", inf},     {"1/x", 0},
                                {"exp(x)", -inf}, {"exp(x)", 12000}, {"exp(x)", -12000}, {"x^2", 3},
                                {"(1/x)*0", 0},  {"asn(x)", 2},  {"2*x+1", 3},  {"x*x*x", 1e300L}, {"tan(x)", 1e20L},
-                               {"x^0.5", -4},   {"csc(x)", 0}};
+                               {"x^0.5", -4},   {"csc(x)", 0},  {"-x^2+3*x-2", inf}, {"abs(x)/neg(x)", 0},
+                               {"sqr(x)*x^16", 1e300L}};
     std::vector<std::unique_ptr<TypeParam>> motores;
     for (Caso& c : casos) {
         motores.push_back(std::make_unique<TypeParam>());
@@ -348,25 +352,39 @@ TYPED_TEST(AjustesDelLlamador, ConTrampasLasFaltasSeInforman)
         c.esperado = motores.back()->EvaluaInterpretando(motores.back()->Posfija(), c.x);
         c.falla = motores.back()->Error();
     }
-    std::feclearexcept(FE_ALL_EXCEPT);
-    const std::string final = EnUnHijo([&] {
-        feenableexcept(Trampas);
-        bool bien = true;
-        for (std::size_t i = 0; i < casos.size(); ++i) {
-            TypeParam& motor = *motores[i];
-            motor.PonError(false);
-            const T a = motor.EvaluaExpresion(motor.Posfija(), casos[i].x);
-            const bool fallaA = motor.Error();
-            motor.PonError(false);
-            const T b = motor.EvaluaInterpretando(motor.Posfija(), casos[i].x);
-            const bool fallaB = motor.Error();
-            bien = bien && MismosBits(a, casos[i].esperado) && MismosBits(b, casos[i].esperado) &&
-                   fallaA == casos[i].falla && fallaB == casos[i].falla;
-        }
-        // The traps are still the program's after the evaluations.
-        return bien && fegetexcept() == Trampas;
-    });
-    EXPECT_EQ(final, "");
+    // The traps enabled in both units, as <fenv.h> does, and in the SSE unit alone, which
+    // a program may do through MXCSR (an evaluation that checks only the x87 control word
+    // must then run no SSE arithmetic at all).
+    constexpr unsigned MascarasSse = 0x0E80;  // invalid, division by zero, overflow, underflow
+    const struct {
+        const char* nombre;
+        void (*activa)();
+        bool (*siguen)();  // the traps are still the program's after the evaluations
+    } modos[] = {
+        {"in both units", [] { feenableexcept(Trampas); }, [] { return fegetexcept() == Trampas; }},
+        {"in the SSE unit alone", [] { _mm_setcsr(_mm_getcsr() & ~MascarasSse); },
+         [] { return (_mm_getcsr() & MascarasSse) == 0 && ControlX87() == ControlX87Normal; }},
+    };
+    for (const auto& modo : modos) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const std::string final = EnUnHijo([&] {
+            modo.activa();
+            bool bien = true;
+            for (std::size_t i = 0; i < casos.size(); ++i) {
+                TypeParam& motor = *motores[i];
+                motor.PonError(false);
+                const T a = motor.EvaluaExpresion(motor.Posfija(), casos[i].x);
+                const bool fallaA = motor.Error();
+                motor.PonError(false);
+                const T b = motor.EvaluaInterpretando(motor.Posfija(), casos[i].x);
+                const bool fallaB = motor.Error();
+                bien = bien && MismosBits(a, casos[i].esperado) && MismosBits(b, casos[i].esperado) &&
+                       fallaA == casos[i].falla && fallaB == casos[i].falla;
+            }
+            return bien && modo.siguen();
+        });
+        EXPECT_EQ(final, "") << "traps " << modo.nombre;
+    }
     EXPECT_TRUE(casos[0].falla && casos[1].falla) << "sqrt(-1) and log(0) are faults";
 }
 
