@@ -4,7 +4,8 @@
 // (value bit for bit, error flag, the floating-point exception flags raised) is a
 // finding. The same bytes, read as doubles and long doubles, are arguments of the
 // double engine's fast SIN, COS, EXP and LOG: a value they settle that differs from the
-// long double path's rounded to double is a finding.
+// long double path's rounded to double, or that the variant with fused multiply-add
+// gives otherwise, is a finding.
 
 #include <bit>
 #include <cfenv>
@@ -75,13 +76,21 @@ int Ejercita(Motor& motor, const std::string& texto, std::string& codificado)
     return resultado;
 }
 
-// The fast value of letter L at x, where it is settled, against the long double path's.
+// The fast value of letter L at x, where it is settled, against the long double path's;
+// the variant with fused multiply-add, where the processor has it, settles the same
+// arguments with the same doubles.
 template <char L, typename T>
 void ComparaRapida(T x)
 {
+    namespace rapidas = mathvyr::aritmetica::rapidas;
     for (bool radianes : {true, false}) {
-        double r;
-        if (!mathvyr::aritmetica::rapidas::Valor<L>(x, radianes, r)) continue;
+        double r = 0;
+        const bool dado = rapidas::ValorCon<L, false>(x, radianes, r);
+        if (rapidas::FmaDisponible()) {
+            double conFma = 0;
+            if (rapidas::ValorConFma<L>(x, radianes, conFma) != dado || (dado && !MismosBits(conFma, r))) std::abort();
+        }
+        if (!dado) continue;
         if (!MismosBits(r, static_cast<double>(mathvyr::aritmetica::ValorDeFuncion<L>(x, radianes)))) std::abort();
     }
 }
