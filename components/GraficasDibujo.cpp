@@ -258,12 +258,15 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
             // the sampling function gives at double speed where it can (GraficasPunto.h).
             // Under the engine's floating-point settings, set once for the whole plot.
             const FuncionPura muestreo = FuncionDeMuestreo(datos.FPura);
+            const FuncionDePosicion porPosicion = MuestreoPorPosicion(datos.FPura);
             const bool radianes = motor.Radianes();
             // x is always finite here (u is a position in the control, s at least 1), so a
             // sample fails where the engine faults or its value is not a finite double.
             while (cx + u < W) {
                 double v;
-                if (muestreo) {
+                if (porPosicion) {
+                    v = porPosicion(u, datos.FEscala, radianes);
+                } else if (muestreo) {
                     v = static_cast<double>(muestreo(Abscisa(u, datos.FEscala), radianes));
                 } else {
                     motor.PonError(false);

@@ -16,7 +16,8 @@ int MuestreoParalelo::Hilos(int pedidos, double muestras)
 
 MuestreoParalelo::MuestreoParalelo(FuncionPura pura, bool radianes, const mathvyr::MotorExpresion<double>& motor,
                                    int hilos)
-    : FPura(FuncionDeMuestreo(pura)), FRadianes(radianes), FHilos(std::max(1, hilos))
+    : FPura(FuncionDeMuestreo(pura)), FPorPosicion(MuestreoPorPosicion(pura)), FRadianes(radianes),
+      FHilos(std::max(1, hilos))
 {
     if (!FPura) FMotores.assign(static_cast<std::size_t>(FHilos), MotorPropio{motor});
     for (BloqueDeMuestras& b : FBloques) {
@@ -64,6 +65,15 @@ void MuestreoParalelo::EvaluaParte(int participante, int desde, int hasta)
     double* const valor = b.Valor.data();
     char* const fallo = b.Fallo.data();
     const mathvyr::EntornoFlotante entorno;  // the engine's floating-point settings, in every participant
+    if (FPorPosicion) {
+        // A built-in function sampled from the offset: the same doubles, and x is finite.
+        for (int i = desde; i < hasta; ++i) {
+            const double v = FPorPosicion(u[i], FEscala, FRadianes);
+            fallo[i] = !std::isfinite(v);
+            valor[i] = fallo[i] ? 0 : v;
+        }
+        return;
+    }
     if (FPura) {
         // As TGraphVYR::Evalua does for a built-in function.
         for (int i = desde; i < hasta; ++i) {

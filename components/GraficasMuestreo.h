@@ -61,6 +61,7 @@ private:
     void EvaluaParte(int participante, int desde, int hasta);
 
     FuncionPura FPura;
+    FuncionDePosicion FPorPosicion;  // the built-in function sampled from the offset, where it can be
     bool FRadianes;
     std::vector<MotorPropio> FMotores;
     int FHilos;

@@ -3,6 +3,7 @@
 // the rule that makes a sample a failed point: shared by TGraphVYR's point functions
 // and Evalua and by the parallel sampling of a plot.
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -97,6 +98,82 @@ inline double AbscisaDoble(double u, int s)
 {
     static_assert(EscalaMaximaDeAbscisa < 512, "the argument above needs s < 2^9");
     return u / s;
+}
+
+// The long double abscissa x = Abscisa(u, s) as alto + bajo exactly, alto = round(x)
+// (which is AbscisaDoble(u, s)), without the x87 unit; false when |alto| < 2^-900 or
+// alto is 0, where the caller splits x itself. With q = u / s exact, E the exponent of
+// alto and s < 2^9 (s = 1 gives r = 0 and x = u):
+// - r = u - alto s is exact: alto in a part of 44 bits and one of 9, each times s exact;
+//   u minus the first product is exact (Sterbenz), and so is the rest, because r is a
+//   multiple of 2^(E-52) (u and alto s are, |u| >= 2^E for s > 1) below 2^(E-44).
+// - q lies in alto's binade: alto = 2^E with |q| below it would need |q| within 2^(E-54)
+//   of 2^E, but the double u nearest below s 2^E is at least 2^(E+m-53) away (2^m <= s
+//   < 2^(m+1)), which puts |q| more than 2^(E-54) below.
+// - x - alto is q - alto = r / s rounded to the 64-bit grid g = 2^(E-63) of that binade,
+//   which holds alto.
+// - r / s is never a tie of that grid (q would have 65 significant bits and q s = u
+//   would not be a double) and lies at least 2^(E-64) / s > 2^(E-73) from one, so
+//   t = round(r / s), within 2^(E-105), rounds to the same grid point: (t + C) - C with
+//   C = 1.5 2^(E-11), whose ulp is g, both additions exact but the first rounding.
+// Under the engine's settings (rounding to nearest), which a plot runs under.
+inline bool PartesDeAbscisa(double u, int s, double& alto, double& bajo)
+{
+    alto = AbscisaDoble(u, s);
+    if (!(std::fabs(alto) >= 0x1p-900)) return false;
+    const double escala = s;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(alto);
+    const double altoArriba = std::bit_cast<double>(bits & ~std::uint64_t{0x1FF});  // 44 bits
+    const double r = (u - altoArriba * escala) - (alto - altoArriba) * escala;
+    const int e = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+    const double c = 1.5 * std::bit_cast<double>(static_cast<std::uint64_t>(e - 11 + 1023) << 52);
+    bajo = (r / escala + c) - c;
+    return true;
+}
+
+// The sample of letter L at offset u on scale s, as MuestraCon gives it at Abscisa(u, s),
+// taking the argument from PartesDeAbscisa instead of the x87 unit (the long double
+// path still runs where the fast one declines, and SIN and COS in degrees, whose
+// argument x times pi/180 is rounded in long double, take MuestraCon).
+template <char L, bool ConFma>
+[[gnu::always_inline]] inline double MuestraEnPosicionCon(double u, int s, bool radianes)
+{
+    double alto, bajo, r;
+    if (((L != 'B' && L != 'C') || radianes) && PartesDeAbscisa(u, s, alto, bajo)) {
+        if (mathvyr::aritmetica::rapidas::ValorDePartes<L, ConFma>(alto, bajo, r)) [[likely]] return r;
+        return static_cast<double>(mathvyr::aritmetica::ValorDeFuncion<L>(Abscisa(u, s), radianes));
+    }
+    return static_cast<double>(MuestraCon<L, ConFma>(Abscisa(u, s), radianes));
+}
+
+template <char L>
+inline double MuestraEnPosicion(double u, int s, bool radianes) { return MuestraEnPosicionCon<L, false>(u, s, radianes); }
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+template <char L>
+[[gnu::target("fma")]] inline double MuestraEnPosicionConFma(double u, int s, bool radianes)
+{
+    return MuestraEnPosicionCon<L, true>(u, s, radianes);
+}
+#else
+template <char L>
+inline double MuestraEnPosicionConFma(double u, int s, bool radianes) { return MuestraEnPosicionCon<L, false>(u, s, radianes); }
+#endif
+
+// A plot's sample of a built-in function from its offset and scale.
+using FuncionDePosicion = double (*)(double u, int s, bool radianes);
+
+// The sampling by offset of the built-in function f where it has a double-speed one
+// (SIN, COS, EXP, LOG), with fused multiply-add where the processor has it: the same
+// doubles as FuncionDeMuestreo(f) at Abscisa(u, s). None otherwise.
+inline FuncionDePosicion MuestreoPorPosicion(FuncionPura f)
+{
+    const bool fma = mathvyr::aritmetica::rapidas::FmaDisponible();
+    if (f == FuncionesPuras[0]) return fma ? &MuestraEnPosicionConFma<'B'> : &MuestraEnPosicion<'B'>;  // _Sin
+    if (f == FuncionesPuras[1]) return fma ? &MuestraEnPosicionConFma<'C'> : &MuestraEnPosicion<'C'>;  // _Cos
+    if (f == FuncionesPuras[7]) return fma ? &MuestraEnPosicionConFma<'E'> : &MuestraEnPosicion<'E'>;  // _Exp
+    if (f == FuncionesPuras[8]) return fma ? &MuestraEnPosicionConFma<'F'> : &MuestraEnPosicion<'F'>;  // _Log
+    return nullptr;
 }
 
 // std::isfinite(x) for a long double, read from its bits where long double is the x87's

@@ -318,26 +318,30 @@ constexpr bool TieneRapida(char l) { return Disponibles && (l == 'B' || l == 'C'
 // and COS), as the long double path gives it rounded to double; false when that path
 // must be taken. T is double (the engine's operands) or long double (the graph's
 // sample abscissas). ConFma picks the variant with fused multiply-add (ValorConFma).
+// The function with letter L of the long double argument alto + bajo (in radians for
+// SIN and COS), alto = round(alto + bajo).
+template <char L, bool ConFma>
+[[gnu::always_inline]] inline bool ValorDePartes(double alto, double bajo, double& r)
+{
+    static_assert(TieneRapida(L) || !Disponibles, "no double-precision version of this function");
+    if constexpr (L == 'B' || L == 'C') return Circular<ConFma>(alto, bajo, L == 'C', r);
+    else if constexpr (L == 'E') return Exponencial<ConFma>(alto, bajo, r);
+    else return Logaritmo<ConFma>(alto, bajo, r);
+}
+
 template <char L, bool ConFma, typename T>
 [[gnu::always_inline]] inline bool ValorCon(T x, bool radianes, double& r)
 {
-    static_assert(TieneRapida(L) || !Disponibles, "no double-precision version of this function");
     double alto, bajo = 0;
-    if constexpr (L == 'B' || L == 'C') {
-        if (radianes && sizeof(T) == sizeof(double)) {
-            alto = static_cast<double>(x);
-        } else {
-            const long double a = radianes ? static_cast<long double>(x) : static_cast<long double>(x) * D2R;
-            alto = static_cast<double>(a);
-            bajo = static_cast<double>(a - alto);
-        }
-        return Circular<ConFma>(alto, bajo, L == 'C', r);
+    if ((L == 'B' || L == 'C') && !radianes) {
+        const long double a = static_cast<long double>(x) * D2R;
+        alto = static_cast<double>(a);
+        bajo = static_cast<double>(a - alto);
     } else {
         alto = static_cast<double>(x);
         if constexpr (sizeof(T) != sizeof(double)) bajo = static_cast<double>(x - alto);
-        if constexpr (L == 'E') return Exponencial<ConFma>(alto, bajo, r);
-        else return Logaritmo<ConFma>(alto, bajo, r);
     }
+    return ValorDePartes<L, ConFma>(alto, bajo, r);
 }
 
 // The variant compiled for processors with fused multiply-add, where its one exact

@@ -154,6 +154,70 @@ TEST(PuntoDeGrafica, LaAbscisaDobleEsElCocienteExtendidoRedondeado)
     EXPECT_EQ(distintas, 0);
 }
 
+// The long double abscissa split into two doubles without the x87 unit is the x87's
+// split, at the offsets of real plots and at random offsets of every size.
+TEST(PuntoDeGrafica, LasPartesDeLaAbscisaSonLasDelCocienteExtendido)
+{
+    int distintas = 0;
+    const auto compara = [&](double u, int s) {
+        double alto, bajo;
+        if (!PartesDeAbscisa(u, s, alto, bajo)) return;
+        const long double x = Abscisa(u, s);
+        const double altoX87 = static_cast<double>(x), bajoX87 = static_cast<double>(x - altoX87);
+        if ((std::bit_cast<std::uint64_t>(alto) != std::bit_cast<std::uint64_t>(altoX87) ||
+             std::bit_cast<std::uint64_t>(bajo) != std::bit_cast<std::uint64_t>(bajoX87)) &&
+            ++distintas <= 3)
+            ADD_FAILURE() << std::hexfloat << "u " << u << " scale " << s << ": " << alto << " + " << bajo << ", not "
+                          << altoX87 << " + " << bajoX87;
+    };
+    for (int s = 1; s <= EscalaMaximaDeAbscisa; ++s) {
+        for (double d : {0.1, 0.01, 0.001, 0.0001}) {
+            const double p = d * s;
+            const int cx = 729 / 2;
+            for (double u = -cx; cx + u < 729; u = u + p) compara(u, s);
+        }
+        // Quotients at and just around powers of two, where the grid of x halves.
+        for (int k = -40; k <= 40; ++k)
+            for (double cerca : {-2.0, -1.0, 0.0, 1.0, 2.0})
+                for (double signo : {1.0, -1.0}) compara(signo * (std::ldexp(s, k) + cerca * std::ldexp(1, k - 40)), s);
+    }
+    std::mt19937_64 azar(23);
+    std::uniform_int_distribution<int> escala(1, EscalaMaximaDeAbscisa);
+    for (int i = 0; i < 4'000'000; ++i) {
+        const double u = std::bit_cast<double>(azar() & ~(std::uint64_t{0x7FF} << 52)) *
+                         std::ldexp(1.0, static_cast<int>(azar() % 1700) - 850);
+        compara(u, escala(azar));
+    }
+    EXPECT_EQ(distintas, 0);
+}
+
+// Sampling a built-in function by offset gives the doubles sampling it at the long
+// double abscissa gives, in both angle units.
+TEST(PuntoDeGrafica, ElMuestreoPorPosicionEsElMuestreoEnLaAbscisa)
+{
+    for (std::size_t f : {0u, 1u, 7u, 8u}) {
+        const FuncionPura pura = FuncionesPuras[f];
+        const FuncionDePosicion porPosicion = MuestreoPorPosicion(pura);
+        ASSERT_NE(porPosicion, nullptr) << f;
+        const FuncionPura enAbscisa = FuncionDeMuestreo(pura);
+        for (bool radianes : {true, false}) {
+            int distintos = 0;
+            for (int s : {1, 3, 5, 20, 77, 500}) {
+                for (double u = -1200; u < 1200; u = u + 0.0371 * s) {
+                    const double dado = porPosicion(u, s, radianes);
+                    const double esperado = static_cast<double>(enAbscisa(Abscisa(u, s), radianes));
+                    const bool igual = std::bit_cast<std::uint64_t>(dado) == std::bit_cast<std::uint64_t>(esperado) ||
+                                       (std::isnan(dado) && std::isnan(esperado));
+                    if (!igual && ++distintos <= 3)
+                        ADD_FAILURE() << "function " << f << " radians " << radianes << " u " << u << " scale " << s
+                                      << ": " << dado << ", not " << esperado;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(MuestreoPorPosicion(FuncionesPuras[2]), nullptr);  // _Tan has no double-speed version
+}
+
 // The finiteness test read from a long double's bits answers as std::isfinite, for the
 // x87's unusual encodings too.
 TEST(PuntoDeGrafica, LaFinitudLeidaDeLosBitsEsLaDeIsfinite)
