@@ -88,16 +88,17 @@ void Evaluaciones(benchmark::State& state, bool propia)
     state.counters["allocs/item"] = static_cast<double>(asignaciones) / (static_cast<double>(muestras) * state.iterations());
 }
 
-// The same samples of sin x through the function a plot's threads use (the value rounded
-// to double, at double speed where FuncionesRapidas.h settles it); counts the share of
-// samples that take the long double path.
+// The same samples of sin x through the function a plot's threads use (sampling by
+// offset: the value rounded to double, at double speed where FuncionesRapidas.h settles
+// it); counts the share of samples that take the long double path.
 void Muestras(benchmark::State& state)
 {
     TGraphVYR g;
     Prepara(g, false);
     const double s = g.Scale(), p = g.Incremento() * s;
     const int cx = Ancho / 2;
-    const FuncionPura muestreo = FuncionDeMuestreo(FuncionesPuras[TGraphVYR::_Sin]);
+    const int escala = g.Scale();
+    const FuncionDePosicion muestreo = MuestreoPorPosicion(FuncionesPuras[TGraphVYR::_Sin]);
     long muestras = 0, extendidas = 0;
     for (double u = -cx; cx + u < Ancho; u = u + p, ++muestras) {
         double r;
@@ -108,7 +109,7 @@ void Muestras(benchmark::State& state)
     for (auto _ : state) {
         const std::size_t a = bench::Asignaciones();
         double suma = 0;
-        for (double u = -cx; cx + u < Ancho; u = u + p) suma += static_cast<double>(muestreo(static_cast<long double>(u) / s, true));
+        for (double u = -cx; cx + u < Ancho; u = u + p) suma += muestreo(u, escala, true);
         benchmark::DoNotOptimize(suma);
         asignaciones += bench::Asignaciones() - a;
     }

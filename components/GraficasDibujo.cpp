@@ -255,10 +255,10 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
         const int hilos = MuestreoParalelo::Hilos(datos.FHilos, W / p);
         if (hilos <= 1) {
             // A built-in function's samples are its values rounded to double, which
-            // the sampling function gives at double speed where it can (GraficasPunto.h).
+            // sampling by offset gives at double speed where it can (GraficasPunto.h).
             // Under the engine's floating-point settings, set once for the whole plot.
-            const FuncionPura muestreo = FuncionDeMuestreo(datos.FPura);
-            const FuncionDePosicion porPosicion = MuestreoPorPosicion(datos.FPura);
+            const FuncionPura muestreo = datos.FPura;
+            const FuncionDePosicion porPosicion = MuestreoPorPosicion(muestreo);
             const bool radianes = motor.Radianes();
             // x is always finite here (u is a position in the control, s at least 1), so a
             // sample fails where the engine faults or its value is not a finite double.

@@ -16,7 +16,7 @@ int MuestreoParalelo::Hilos(int pedidos, double muestras)
 
 MuestreoParalelo::MuestreoParalelo(FuncionPura pura, bool radianes, const mathvyr::MotorExpresion<double>& motor,
                                    int hilos)
-    : FPura(FuncionDeMuestreo(pura)), FPorPosicion(MuestreoPorPosicion(pura)), FRadianes(radianes),
+    : FPura(pura), FPorPosicion(MuestreoPorPosicion(pura)), FRadianes(radianes),
       FHilos(std::max(1, hilos))
 {
     if (!FPura) FMotores.assign(static_cast<std::size_t>(FHilos), MotorPropio{motor});

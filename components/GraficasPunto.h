@@ -10,9 +10,7 @@
 #include <cstring>
 
 #include "Aritmetica.h"
-
-// The largest scale a plot divides by (TGraphVYR's EscalaMaxima).
-inline constexpr int EscalaMaximaDeAbscisa = 500;
+#include "NucleoGrafica.h"
 
 // A built-in point function: x (in radians, or in degrees when `radianes` is false) in,
 // the function's value out.
@@ -57,21 +55,17 @@ template <char L>
 inline long double ValorDeMuestra(long double x, bool radianes) { return MuestraCon<L, false>(x, radianes); }
 
 // The same built for processors with fused multiply-add.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 template <char L>
-[[gnu::target("fma")]] inline long double ValorDeMuestraConFma(long double x, bool radianes)
+MATHVYR_CON_FMA inline long double ValorDeMuestraConFma(long double x, bool radianes)
 {
     return MuestraCon<L, true>(x, radianes);
 }
-#else
-template <char L>
-inline long double ValorDeMuestraConFma(long double x, bool radianes) { return MuestraCon<L, false>(x, radianes); }
-#endif
 
-// The function a plot's samples use for the built-in function f: one that gives f's
-// values rounded to double (all a sample keeps of them, PuntoFallido included), at
-// double speed where there is one, with fused multiply-add where the processor has it;
-// f itself otherwise.
+// The built-in function f sampled at an abscissa: f's values rounded to double (all a
+// sample keeps of them, PuntoFallido included), at double speed where there is one, with
+// fused multiply-add where the processor has it; f itself otherwise. A plot samples the
+// four functions that have one by offset instead (MuestreoPorPosicion below), which
+// gives these same doubles; the tests hold the two together.
 inline FuncionPura FuncionDeMuestreo(FuncionPura f)
 {
     const bool fma = mathvyr::aritmetica::rapidas::FmaDisponible();
@@ -96,7 +90,7 @@ inline long double Abscisa(double u, int s) { return static_cast<long double>(u)
 // the engine's settings, which a plot runs under.
 inline double AbscisaDoble(double u, int s)
 {
-    static_assert(EscalaMaximaDeAbscisa < 512, "the argument above needs s < 2^9");
+    static_assert(mathvyr::interno::NucleoGrafica::EscalaMaxima < 512, "the argument above needs s < 2^9");
     return u / s;
 }
 
@@ -149,16 +143,11 @@ template <char L, bool ConFma>
 template <char L>
 inline double MuestraEnPosicion(double u, int s, bool radianes) { return MuestraEnPosicionCon<L, false>(u, s, radianes); }
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 template <char L>
-[[gnu::target("fma")]] inline double MuestraEnPosicionConFma(double u, int s, bool radianes)
+MATHVYR_CON_FMA inline double MuestraEnPosicionConFma(double u, int s, bool radianes)
 {
     return MuestraEnPosicionCon<L, true>(u, s, radianes);
 }
-#else
-template <char L>
-inline double MuestraEnPosicionConFma(double u, int s, bool radianes) { return MuestraEnPosicionCon<L, false>(u, s, radianes); }
-#endif
 
 // A plot's sample of a built-in function from its offset and scale.
 using FuncionDePosicion = double (*)(double u, int s, bool radianes);

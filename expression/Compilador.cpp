@@ -78,25 +78,22 @@ constexpr std::array<Nombrada<T>, sizeof...(I)> TablaDeNombradas(std::index_sequ
 template <typename T>
 constexpr auto Nombradas = TablaDeNombradas<T>(std::make_index_sequence<18>());
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // The double engine's functions with a fast path, built for processors with fused
 // multiply-add: the same doubles, fewer instructions (FuncionesRapidas.h).
 template <char L>
-[[gnu::target("fma")]] int FuncionNombradaConFma(double* v, int radianes)
+MATHVYR_CON_FMA int FuncionNombradaConFma(double* v, int radianes)
 {
     double r;
     if (!aritmetica::UnariaCon<L, true>(*v, radianes != 0, r)) return 0;
     *v = r;
     return 1;
 }
-#endif
 
 // The function the code calls for letter l: the variant with fused multiply-add where
 // there is one and the processor has it.
 template <typename T>
 Nombrada<T> NombradaPara(char l)
 {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     if constexpr (std::is_same_v<T, double>) {
         if (aritmetica::rapidas::TieneRapida(l) && aritmetica::rapidas::FmaDisponible()) {
             switch (l) {
@@ -107,7 +104,6 @@ Nombrada<T> NombradaPara(char l)
             }
         }
     }
-#endif
     return Nombradas<T>[static_cast<std::size_t>(l - 'B')];
 }
 

@@ -67,6 +67,14 @@
 #include "Funciones.h"
 #include "TablasRapidas.h"
 
+// Marks the variant of a function built for processors with fused multiply-add, to be
+// called only where FmaDisponible() holds; a plain function where no such build exists.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define MATHVYR_CON_FMA [[gnu::target("fma")]]
+#else
+#define MATHVYR_CON_FMA
+#endif
+
 namespace mathvyr::aritmetica::rapidas {
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -347,19 +355,11 @@ template <char L, bool ConFma, typename T>
 // The variant compiled for processors with fused multiply-add, where its one exact
 // product per call is two instructions instead of seventeen; call it only where
 // FmaDisponible() holds.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 template <char L, typename T>
-[[gnu::target("fma")]] inline bool ValorConFma(T x, bool radianes, double& r)
+MATHVYR_CON_FMA inline bool ValorConFma(T x, bool radianes, double& r)
 {
     return ValorCon<L, true>(x, radianes, r);
 }
-#else
-template <char L, typename T>
-inline bool ValorConFma(T x, bool radianes, double& r)
-{
-    return ValorCon<L, false>(x, radianes, r);
-}
-#endif
 
 // The same with the variant this processor runs best.
 template <char L, typename T>

@@ -135,7 +135,7 @@ TEST(PuntoDeGrafica, LaAbscisaDobleEsElCocienteExtendidoRedondeado)
     const auto anota = [&](double u, int s) {
         if (!compara(u, s) && ++distintas <= 3) ADD_FAILURE() << "u " << u << " scale " << s;
     };
-    for (int s = 1; s <= EscalaMaximaDeAbscisa; ++s) {
+    for (int s = 1; s <= TGraphVYR::EscalaMaxima; ++s) {
         for (double d : {0.1, 0.01, 0.001, 0.0001}) {
             const double p = d * s;
             const int cx = 729 / 2;
@@ -143,14 +143,14 @@ TEST(PuntoDeGrafica, LaAbscisaDobleEsElCocienteExtendidoRedondeado)
         }
     }
     std::mt19937_64 azar(17);
-    std::uniform_int_distribution<int> escala(1, EscalaMaximaDeAbscisa);
+    std::uniform_int_distribution<int> escala(1, TGraphVYR::EscalaMaxima);
     for (int i = 0; i < 4'000'000; ++i) {
         const double u = std::bit_cast<double>(azar() & ~(std::uint64_t{0x7FF} << 52)) *
                          std::ldexp(1.0, static_cast<int>(azar() % 2000) - 1000);
         anota(u, escala(azar));
     }
     for (double u : {DBL_TRUE_MIN, -DBL_TRUE_MIN, 3 * DBL_TRUE_MIN, DBL_MIN, DBL_MAX, -DBL_MAX, 0.0, -0.0})
-        for (int s = 1; s <= EscalaMaximaDeAbscisa; ++s) anota(u, s);
+        for (int s = 1; s <= TGraphVYR::EscalaMaxima; ++s) anota(u, s);
     EXPECT_EQ(distintas, 0);
 }
 
@@ -170,7 +170,7 @@ TEST(PuntoDeGrafica, LasPartesDeLaAbscisaSonLasDelCocienteExtendido)
             ADD_FAILURE() << std::hexfloat << "u " << u << " scale " << s << ": " << alto << " + " << bajo << ", not "
                           << altoX87 << " + " << bajoX87;
     };
-    for (int s = 1; s <= EscalaMaximaDeAbscisa; ++s) {
+    for (int s = 1; s <= TGraphVYR::EscalaMaxima; ++s) {
         for (double d : {0.1, 0.01, 0.001, 0.0001}) {
             const double p = d * s;
             const int cx = 729 / 2;
@@ -182,7 +182,7 @@ TEST(PuntoDeGrafica, LasPartesDeLaAbscisaSonLasDelCocienteExtendido)
                 for (double signo : {1.0, -1.0}) compara(signo * (std::ldexp(s, k) + cerca * std::ldexp(1, k - 40)), s);
     }
     std::mt19937_64 azar(23);
-    std::uniform_int_distribution<int> escala(1, EscalaMaximaDeAbscisa);
+    std::uniform_int_distribution<int> escala(1, TGraphVYR::EscalaMaxima);
     for (int i = 0; i < 4'000'000; ++i) {
         const double u = std::bit_cast<double>(azar() & ~(std::uint64_t{0x7FF} << 52)) *
                          std::ldexp(1.0, static_cast<int>(azar() % 1700) - 850);
