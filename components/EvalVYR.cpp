@@ -4,6 +4,7 @@
 
 #include "CustomActual.h"
 #include "Dialogos.h"
+#include "EntornoFlotante.h"
 #include "FormatoNumero.h"
 #include "MotorExpresion.h"
 #include "Texto8Bits.h"
@@ -64,8 +65,13 @@ TEvalVYR::TEvalVYR(QObject* owner) : platform::TComponent(owner), FDatos(std::ma
 
 TEvalVYR::~TEvalVYR() = default;
 
+// Each writer does its work under the engine's floating-point settings, whatever the
+// caller left set (EntornoFlotante.h): the literals, the evaluation, the comparisons and
+// conversions of the change signals. A handler of a signal raised on the way runs under
+// them too; the caller's own come back when the writer returns.
 void TEvalVYR::NuevaExpresion(const EvalVYR::TCadLeer& value)
 {
+    const mathvyr::EntornoFlotante entorno;
     Datos& d = *FDatos;
     const EvalVYR::TCadLeer copia = value;  // the value may be CustomActual itself
     d.F_ErrorSyntax = false;
@@ -85,6 +91,7 @@ void TEvalVYR::NuevaExpresion(const EvalVYR::TCadLeer& value)
 
 void TEvalVYR::NuevaX(long double value)
 {
+    const mathvyr::EntornoFlotante entorno;
     Datos& d = *FDatos;
     d.Fx_value = value;
     if (d.F_ErrorSyntax) {
@@ -120,9 +127,9 @@ void TEvalVYR::AvisaCambios()
     Datos& d = *FDatos;
     d.FAvisados.expresion.Compara(d.FMotor.Expresion(),
                                   [this](const EvalVYR::TCadLeer& v) { Q_EMIT _ExpresionChanged(platform::ABytes(v)); });
-    d.FAvisados.x_value.Compara(d.Fx_value, [this](long double v) { Q_EMIT x_valueChanged(static_cast<double>(v)); });
+    d.FAvisados.x_value.Compara(d.Fx_value, [this](long double v) { Q_EMIT x_valueChanged(mathvyr::ADoble(v)); });
     d.FAvisados.radianes.Compara(d.FMotor.Radianes(), [this](bool v) { Q_EMIT WithRadiansChanged(v); });
-    d.FAvisados.resultado.Compara(d.F_Result, [this](long double v) { Q_EMIT _ResultChanged(static_cast<double>(v)); });
+    d.FAvisados.resultado.Compara(d.F_Result, [this](long double v) { Q_EMIT _ResultChanged(mathvyr::ADoble(v)); });
     d.FAvisados.errorSintaxis.Compara(d.F_ErrorSyntax, [this](bool v) { Q_EMIT _ErrorSyntaxChanged(v); });
     d.FAvisados.errorEjecucion.Compara(d.F_ErrorExecute, [this](bool v) { Q_EMIT _ErrorExecuteChanged(v); });
     d.FAvisados.error.Compara(d.FMotor.Error(), [this](bool v) { Q_EMIT _ErrorChanged(v); });
@@ -130,6 +137,7 @@ void TEvalVYR::AvisaCambios()
 
 void TEvalVYR::CambiaRadianes(bool value)
 {
+    const mathvyr::EntornoFlotante entorno;
     FDatos->FMotor.PonRadianes(value);
     NuevaX(FDatos->Fx_value);
 }
@@ -146,10 +154,10 @@ bool TEvalVYR::_Error() const { return FDatos->FMotor.Error(); }
 
 QByteArray TEvalVYR::expresionTexto() const { return platform::ABytes(_Expresion()); }
 void TEvalVYR::set_Expresion(const QByteArray& value) { NuevaExpresion(platform::DeBytes<EvalVYR::TCadLeer>(value)); }
-double TEvalVYR::x_valueDouble() const { return static_cast<double>(FDatos->Fx_value); }
+double TEvalVYR::x_valueDouble() const { return mathvyr::ADoble(FDatos->Fx_value); }
 void TEvalVYR::setX_value(double value) { NuevaX(value); }
 void TEvalVYR::setWithRadians(bool value) { CambiaRadianes(value); }
-double TEvalVYR::resultDouble() const { return static_cast<double>(FDatos->F_Result); }
+double TEvalVYR::resultDouble() const { return mathvyr::ADoble(FDatos->F_Result); }
 
 QRect TEvalVYR::geometry() const { return FDatos->FPosicion; }
 void TEvalVYR::setGeometry(const QRect& posicion) { FDatos->FPosicion = posicion; }

@@ -77,6 +77,12 @@ MATHVYR_EXPORT extern const mathvyr::ConjuntoCaracteres FuncionesUnarias;
 /// signals' arguments can be queued: a result reaches another thread through
 /// _ResultChanged, or through OnExpresionResult (a copy of the result).
 ///
+/// **Floating point.** Every public function that computes, converts or reads a number
+/// (the writers, Evalua(), x_valueDouble(), resultDouble(), the change signals'
+/// arguments) runs under the engine's floating-point settings (round to nearest, 64-bit
+/// x87 precision, no flush to zero, exceptions masked), whatever the caller left set,
+/// and gives the caller's back; a handler of a signal raised on the way runs under them.
+///
 /// **Threads.** An evaluator is reentrant: each one may live in its own thread and be
 /// used there while others are used in other threads; one evaluator must not be used
 /// from two threads at once. Evaluators write EvalVYR::CustomActual, which they all

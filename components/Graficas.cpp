@@ -149,8 +149,9 @@ void TGraphVYR::setCustom(const QByteArray& value) { NuevaExpresion(platform::De
 void TGraphVYR::MouseMove(platform::TShiftState shift, int X, int Y)
 {
     platform::TGraphicControl::MouseMove(shift, X, Y);
-    const int cx = Width() / 2, cy = Height() / 2;
-    Q_EMIT OnNotifyXY(static_cast<double>(X - cx) / Scale(), static_cast<double>(cy - Y) / Scale());
+    double x, y;
+    FDatos->FNucleo.Coordenadas(X, Y, Width(), Height(), x, y);
+    Q_EMIT OnNotifyXY(x, y);
 }
 
 TGraphVYR::TfuncionesVarias TGraphVYR::_Function() const { return static_cast<TfuncionesVarias>(FDatos->FNucleo.Funcion()); }

@@ -61,9 +61,12 @@ MATHVYR_EXPORT void OlvidaImagen(TGraphVYR& grafica);
 /// `double` engine. The function is sampled once per increment of x that Precision
 /// gives, and the samples are joined by lines or drawn as single points (DrawWith).
 ///
-/// The control keeps no picture of its own making: every write of a property that
-/// changes the picture, and every paint request, samples the function again and
-/// redraws the whole plot, synchronously. A sample that fails (an invalid operation, a
+/// Every write of a property that changes the picture, and every paint request,
+/// redraws the whole plot, synchronously: it samples the function again, unless only
+/// the colours changed since the last plot (or nothing did, as in a repaint), where the
+/// last picture is recoloured, with the same pixels and progress reports a new plot
+/// would give. Colours are the 24-bit RGB values they draw: bits above RGB are dropped
+/// when a colour is written. A sample that fails (an invalid operation, a
 /// division by zero, a value beyond the range of `double`, an x or a value that is
 /// infinite or NaN) is not drawn. The control reports the mouse position in graph units
 /// (OnNotifyXY) and the progress of a plot (OnNotifyProgress).
@@ -91,6 +94,10 @@ MATHVYR_EXPORT void OlvidaImagen(TGraphVYR& grafica);
 /// **Signals.** Every property has a change signal (`<property>Changed`, with the new
 /// value), raised once per change after the write's work (its plot, its OnError) is
 /// done, never for a write of the value already held; the arguments can be queued.
+///
+/// **Floating point.** Every public function that computes, converts or reads a number
+/// runs under the engine's floating-point settings, whatever the caller left set, and
+/// gives the caller's back (see the README).
 ///
 /// **Threads.** A graph is a widget: it lives in the GUI thread. Large plots sample on
 /// threads of their own and join them before the plot returns. Graphs write

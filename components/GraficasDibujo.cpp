@@ -27,19 +27,27 @@ class Progreso {
 public:
     Progreso(const std::function<void(double)>& aviso, int cx, int W) : FAviso(aviso), FCx(cx), FFactor(100.0 / W)
     {
-        if (FAviso) FAviso(0);
+        if (FAviso) Avisa(0);
     }
     void Muestra(double u)
     {
         if (!FAviso) return;
         const double r = (FCx + u) * FFactor;
         if (std::trunc(r) != std::trunc(FUltimo)) {
-            FAviso(r);
+            Avisa(r);
             FUltimo = r;
         }
     }
 
 private:
+    // The handler runs under the plot's settings and may change them: the rest of the
+    // plot runs under the engine's again.
+    void Avisa(double r)
+    {
+        FAviso(r);
+        EntornoFlotante::Restablece();
+    }
+
     const std::function<void(double)>& FAviso;
     int FCx;
     double FFactor;

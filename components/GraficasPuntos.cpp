@@ -24,23 +24,23 @@ void TGraphVYR::NuevaExpresion(const Graficas::TCadLeer& value)
     AvisaCambios();
 }
 
-long double TGraphVYR::senx(long double x) { return FuncionesPuras[_Sin](x, WithRadians()); }
-long double TGraphVYR::cosx(long double x) { return FuncionesPuras[_Cos](x, WithRadians()); }
-long double TGraphVYR::tanx(long double x) { return FuncionesPuras[_Tan](x, WithRadians()); }
-long double TGraphVYR::cotanx(long double x) { return FuncionesPuras[_Cot](x, WithRadians()); }
-long double TGraphVYR::Secx(long double x) { return FuncionesPuras[_Sec](x, WithRadians()); }
-long double TGraphVYR::Cosecx(long double x) { return FuncionesPuras[_Csc](x, WithRadians()); }
-long double TGraphVYR::Expx(long double x) { return FuncionesPuras[_Exp](x, WithRadians()); }
-long double TGraphVYR::Logx(long double x) { return FuncionesPuras[_Log](x, WithRadians()); }
-long double TGraphVYR::Atnx(long double x) { return FuncionesPuras[_Atn](x, WithRadians()); }
-long double TGraphVYR::Asnx(long double x) { return FuncionesPuras[_Asn](x, WithRadians()); }
-long double TGraphVYR::Acsx(long double x) { return FuncionesPuras[_Acs](x, WithRadians()); }
-long double TGraphVYR::Absx(long double x) { return FuncionesPuras[_Abs](x, WithRadians()); }
-long double TGraphVYR::Negx(long double x) { return FuncionesPuras[_Neg](x, WithRadians()); }
-long double TGraphVYR::Sqrx(long double x) { return FuncionesPuras[_Sqr](x, WithRadians()); }
-long double TGraphVYR::Sqrtx(long double x) { return FuncionesPuras[_Sqrt](x, WithRadians()); }
-long double TGraphVYR::Sinhx(long double x) { return FuncionesPuras[_Sinh](x, WithRadians()); }
-long double TGraphVYR::Coshx(long double x) { return FuncionesPuras[_Cosh](x, WithRadians()); }
-long double TGraphVYR::Tanhx(long double x) { return FuncionesPuras[_Tanh](x, WithRadians()); }
+long double TGraphVYR::senx(long double x) { return FDatos->FNucleo.Punto(_Sin, x); }
+long double TGraphVYR::cosx(long double x) { return FDatos->FNucleo.Punto(_Cos, x); }
+long double TGraphVYR::tanx(long double x) { return FDatos->FNucleo.Punto(_Tan, x); }
+long double TGraphVYR::cotanx(long double x) { return FDatos->FNucleo.Punto(_Cot, x); }
+long double TGraphVYR::Secx(long double x) { return FDatos->FNucleo.Punto(_Sec, x); }
+long double TGraphVYR::Cosecx(long double x) { return FDatos->FNucleo.Punto(_Csc, x); }
+long double TGraphVYR::Expx(long double x) { return FDatos->FNucleo.Punto(_Exp, x); }
+long double TGraphVYR::Logx(long double x) { return FDatos->FNucleo.Punto(_Log, x); }
+long double TGraphVYR::Atnx(long double x) { return FDatos->FNucleo.Punto(_Atn, x); }
+long double TGraphVYR::Asnx(long double x) { return FDatos->FNucleo.Punto(_Asn, x); }
+long double TGraphVYR::Acsx(long double x) { return FDatos->FNucleo.Punto(_Acs, x); }
+long double TGraphVYR::Absx(long double x) { return FDatos->FNucleo.Punto(_Abs, x); }
+long double TGraphVYR::Negx(long double x) { return FDatos->FNucleo.Punto(_Neg, x); }
+long double TGraphVYR::Sqrx(long double x) { return FDatos->FNucleo.Punto(_Sqr, x); }
+long double TGraphVYR::Sqrtx(long double x) { return FDatos->FNucleo.Punto(_Sqrt, x); }
+long double TGraphVYR::Sinhx(long double x) { return FDatos->FNucleo.Punto(_Sinh, x); }
+long double TGraphVYR::Coshx(long double x) { return FDatos->FNucleo.Punto(_Cosh, x); }
+long double TGraphVYR::Tanhx(long double x) { return FDatos->FNucleo.Punto(_Tanh, x); }
 
 long double TGraphVYR::Customx(long double x) { return FDatos->FNucleo.EvaluaCustom(x); }

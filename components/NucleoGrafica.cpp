@@ -49,7 +49,9 @@ bool NucleoGrafica::AceptaExpresion(const CadLeerDe<double>& texto)
 }
 
 void NucleoGrafica::PonRadianes(bool radianes) { FDatos->FMotor.PonRadianes(radianes); }
-void NucleoGrafica::PonColor(Capa capa, platform::TColor color) { FDatos->FColores[capa] = color; }
+// A colour is the 24-bit RGB value it draws: bits above it are dropped, so that a colour
+// is stored, compared, announced and drawn as one value.
+void NucleoGrafica::PonColor(Capa capa, platform::TColor color) { FDatos->FColores[capa] = color & 0xFFFFFFu; }
 
 bool NucleoGrafica::PonEscala(int escala)
 {
@@ -101,8 +103,34 @@ long double NucleoGrafica::Evalua(long double x)
 
 long double NucleoGrafica::EvaluaCustom(long double x)
 {
+    const EntornoFlotante entorno;  // x is converted under the engine's settings too
+    Fija(x);
     MotorExpresion<double>& motor = FDatos->FMotor;
-    return motor.EvaluaExpresion(motor.Posfija(), static_cast<double>(x));
+    double v = motor.EvaluaEnEntorno(motor.Posfija(), static_cast<double>(x));
+    Fija(v);
+    return v;
+}
+
+long double NucleoGrafica::Punto(int funcion, long double x) const
+{
+    const EntornoFlotante entorno;
+    Fija(x);
+    long double v = FuncionesPuras[funcion](x, FDatos->FMotor.Radianes());
+    Fija(v);
+    return v;
+}
+
+void NucleoGrafica::Coordenadas(int X, int Y, int W, int H, double& x, double& y) const
+{
+    const EntornoFlotante entorno;
+    Fija(X);
+    Fija(Y);
+    const int cx = W / 2, cy = H / 2;
+    double u = static_cast<double>(X - cx) / FDatos->FEscala, v = static_cast<double>(cy - Y) / FDatos->FEscala;
+    Fija(u);
+    Fija(v);
+    x = u;
+    y = v;
 }
 
 bool NucleoGrafica::ErrorPunto() const { return FDatos->FMotor.Error(); }

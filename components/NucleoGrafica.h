@@ -65,10 +65,17 @@ public:
     void PonConProgreso(bool conProgreso);
     void PonHilos(int hilos);  // 0: every core when it pays; 1: one core
 
+    // Everything that computes here runs under the engine's floating-point settings,
+    // whatever the caller left set (EntornoFlotante.h), and gives the caller's back.
+
     // The plotted function at x, 0 with the point-failure flag set where it fails.
     long double Evalua(long double x);
     // The custom expression at x, as the engine gives it (no failure check).
     long double EvaluaCustom(long double x);
+    // The built-in function `funcion` at x, as it gives it (non-finite where it fails).
+    long double Punto(int funcion, long double x) const;
+    // The graph units of the logical pixel (X, Y) of a control of W x H pixels.
+    void Coordenadas(int X, int Y, int W, int H, double& x, double& y) const;
     bool ErrorPunto() const;
     void PonErrorPunto(bool error);
 

@@ -53,6 +53,13 @@ void EntornoFlotante::Impone()
     FPropio = true;
 }
 
+void EntornoFlotante::RestableceAjustes(std::uint32_t mxcsr)
+{
+    const std::uint16_t control = ControlX87;
+    __asm__ volatile("fldcw %0" : : "m"(control) : "memory");
+    PonMxcsr(ControlSse | (mxcsr & Banderas));
+}
+
 void EntornoFlotante::Devuelve()
 {
     // x87: the flags raised here whose exceptions the caller unmasked are lowered before
@@ -68,3 +75,16 @@ void EntornoFlotante::Devuelve()
 } // namespace mathvyr
 
 #endif
+
+namespace mathvyr {
+
+double ADoble(long double v)
+{
+    const EntornoFlotante entorno;
+    Fija(v);
+    double r = static_cast<double>(v);
+    Fija(r);
+    return r;
+}
+
+} // namespace mathvyr

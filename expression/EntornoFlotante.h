@@ -56,7 +56,23 @@ public:
     EntornoFlotante(const EntornoFlotante&) = delete;
     EntornoFlotante& operator=(const EntornoFlotante&) = delete;
 
+    // Sets the engine's settings again, keeping the flags, where code of the caller's (a
+    // handler of a signal raised in the middle of the work) ran under them and may have
+    // changed them. The caller's own settings still come back when the EntornoFlotante
+    // that took them ends.
+    static void Restablece()
+    {
+        std::uint16_t control;
+        std::uint32_t mxcsr;
+        __asm__ volatile("fnstcw %0" : "=m"(control));
+        __asm__ volatile("stmxcsr %0" : "=m"(mxcsr));
+        if (control == ControlX87 && (mxcsr & ~Banderas) == ControlSse) [[likely]] return;
+        RestableceAjustes(mxcsr);
+    }
+
 private:
+    static void RestableceAjustes(std::uint32_t mxcsr);
+
     // Sets the engine's settings, keeping the flags.
     void Impone();
     // Gives the caller's settings back.
@@ -74,8 +90,30 @@ class EntornoFlotante {
 public:
     enum class Unidades { Ambas, SoloX87 };
     explicit EntornoFlotante(Unidades = Unidades::Ambas) {}
+    static void Restablece() {}
 };
 
 #endif
+
+// Keeps the compiler from moving arithmetic on `v` across a change of the settings: the
+// value is read from memory after the barrier and written to it before. An
+// EntornoFlotante's change is an opaque call, but a computation on values the compiler
+// holds in registers could still be scheduled before it, or after the caller's settings
+// came back.
+template <typename T>
+inline void Fija(T& v)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __asm__ volatile("" : "+m"(v));
+#else
+    (void)v;
+#endif
+}
+
+// `v` rounded to double as the engine rounds, whatever the caller left set: to nearest,
+// beyond the range of double to an infinity, below it to a subnormal or zero, and never
+// a trap. The one way a long double becomes a double on its way out to a caller (a
+// property read, a change signal's argument).
+double ADoble(long double v);
 
 } // namespace mathvyr

@@ -198,6 +198,11 @@ bool MotorExpresion<T>::SacarNumeros(std::string& s)
 template <typename T>
 int MotorExpresion<T>::Acepta(const Texto& texto)
 {
+    // The literals are read under the engine's settings: the nearest value of each,
+    // whatever rounding the caller left set, and the caller's settings come back whole
+    // (the C++ library's reading of a long double sets both units' rounding to the x87
+    // unit's while it works).
+    const EntornoFlotante entorno;
     std::string trabajo = texto.str();
     // A text cut in the middle of what it says is refused as a whole, as a text longer
     // than the scanner's window is: accepting the rest would evaluate another expression.

@@ -7,8 +7,9 @@
 EvaluadorQuick::EvaluadorQuick(QObject* parent) : QObject(parent)
 {
     TEvalVYR* e = &FEvaluador;
-    // The result event hands its value by reference; QML gets it as a number.
-    connect(e, &TEvalVYR::OnExpresionResult, this, [this](long double& x) { Q_EMIT expresionResult(static_cast<double>(x)); });
+    // The result event hands its value by reference; QML gets it as a number, the
+    // result rounded to double as the evaluator's result property gives it.
+    connect(e, &TEvalVYR::OnExpresionResult, this, [this](long double&) { Q_EMIT expresionResult(FEvaluador.resultDouble()); });
     connect(e, &TEvalVYR::OnErrorSyntax, this, &EvaluadorQuick::errorSyntax);
     connect(e, &TEvalVYR::OnErrorExecute, this, &EvaluadorQuick::errorExecute);
     connect(e, &TEvalVYR::_ExpresionChanged, this, &EvaluadorQuick::expressionChanged);

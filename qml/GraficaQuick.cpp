@@ -204,8 +204,8 @@ void GraficaQuick::hoverMoveEvent(QHoverEvent* e)
     // As the widget's mouse tracking: the pointer's whole pixel, in graph units.
     const QPointF p = e->position();
     const int X = static_cast<int>(p.x()), Y = static_cast<int>(p.y());
-    const int cx = static_cast<int>(width()) / 2, cy = static_cast<int>(height()) / 2;
-    const double escala = FDatos->nucleo.Escala();
-    Q_EMIT notifyXY(static_cast<double>(X - cx) / escala, static_cast<double>(cy - Y) / escala);
+    double x, y;
+    FDatos->nucleo.Coordenadas(X, Y, static_cast<int>(width()), static_cast<int>(height()), x, y);
+    Q_EMIT notifyXY(x, y);
     QQuickItem::hoverMoveEvent(e);
 }

@@ -332,6 +332,12 @@ TEST(Retoque, UnCambioDeColorDaLoMismoQueUnTrazadoNuevo)
         {0xFFFFFF, 0x000001, 0x000002, 0x000003},
         {0x123456, 0x123456, 0x123456, 0x123456},  // one colour for all
         {0x000000, 0x0000FF, 0xFF0000, 0xFFFFFF},
+        // Bits above RGB: a colour is the RGB value it draws, so a curve of 0xFF000000 on
+        // black is black on black, and the white that follows must draw it again.
+        {0x000000, 0x0000FF, 0xFF0000, 0xFF000000},
+        {0x000000, 0x0000FF, 0xFF0000, 0xFFFFFF},
+        {0x7F000000, 0x0000FF, 0x010000FF, 0xFFFFFF},
+        {0x000000, 0x0000FF, 0xFF0000, 0xFFFFFF},
     };
     for (const Caso& c : casos) {
         std::vector<Resultado> esperados;
@@ -367,6 +373,26 @@ TEST(Retoque, UnCambioDeColorDaLoMismoQueUnTrazadoNuevo)
             EXPECT_EQ(g.ErrorPunto(), esperado.errorPunto) << que;
         }
     }
+}
+
+// A colour with bits above RGB, through TColor or through a QColor with alpha, is
+// stored, read back and announced as the RGB value it draws: writing that RGB value
+// afterwards is no change.
+TEST(Retoque, UnColorEsSuValorRgb)
+{
+    TGraphVYR g;
+    std::vector<QColor> avisados;
+    QObject::connect(&g, &TGraphVYR::PointsChanged, [&](const QColor& c) { avisados.push_back(c); });
+    g.PonPoints(0xFF123456);
+    EXPECT_EQ(g.Points(), 0x123456u);
+    EXPECT_EQ(g.pointsColor(), QColor(0x56, 0x34, 0x12));
+    g.PonPoints(0x123456);
+    g.setPoints(QColor(0x56, 0x34, 0x12, 0x80));
+    EXPECT_EQ(g.Points(), 0x123456u);
+    g.PonBackground(0x02000000);
+    EXPECT_EQ(g.Background(), 0u);
+    ASSERT_EQ(avisados.size(), 1u);
+    EXPECT_EQ(avisados[0], QColor(0x56, 0x34, 0x12));
 }
 
 // The caller's floating-point settings (rounding upward, the x87 unit at 53 bits, SSE

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "AjustesFlotantes.h"
 #include "CursorDePrueba.h"
 #include "Graficas.h"
 
@@ -272,6 +273,55 @@ TEST(EvalVYR, EnlacesYEventos)
     EXPECT_EQ(eventos(), (QStringList{QStringLiteral("syntax"), QStringLiteral("result 2.1213203435596424"),
                                       QStringLiteral("execute"), QStringLiteral("execute"), QStringLiteral("execute"),
                                       QStringLiteral("execute"), QStringLiteral("result 4")}));
+}
+
+// The QML types' own numbers (the evaluator's x, result and result event, the pointer's
+// graph units) are those of the default settings whatever rounding, x87 precision or
+// flush-to-zero the program left set, which come back afterwards.
+TEST(EvalVYR, LosAjustesDelLlamadorNoCambianLosNumeros)
+{
+    auto objeto = Crea(QStringLiteral("EvalVYR { expression: \"x/3+0.7\" }"));
+    QObject* e = objeto.get();
+    Caso c = Casos[0];
+    c.ancho = 201;
+    c.alto = 101;
+    c.escala = 7;
+    ItemMostrado quick(c);
+    const auto numeros = [&] {
+        std::vector<double> v;
+        QSignalSpy resultado(e, SIGNAL(expresionResult(double)));
+        QSignalSpy xy(quick.item.get(), SIGNAL(notifyXY(qreal, qreal)));
+        for (double x : {1.0, 1e-310, 2.0 / 3.0}) {
+            e->setProperty("xValue", x);
+            v.push_back(e->property("xValue").toDouble());
+            v.push_back(e->property("result").toDouble());
+        }
+        for (QPoint p : {QPoint(150, 30), QPoint(40, 80)}) QTest::mouseMove(&quick.ventana, p);
+        for (const auto& a : resultado) v.push_back(a.at(0).toDouble());
+        for (const auto& a : xy) v.insert(v.end(), {a.at(0).toDouble(), a.at(1).toDouble()});
+        return v;
+    };
+    const std::vector<double> normal = numeros();
+    ASSERT_EQ(normal.size(), 13u);  // three x, three results, three events, two positions
+    for (const Ajuste& ajuste : Ajustes) {
+        std::vector<double> otro;
+        std::uint16_t controlTras, controlAntes;
+        unsigned mxcsrTras, mxcsrAntes;
+        {
+            const BajoAjuste bajo(ajuste);
+            controlAntes = bajo.controlX87;
+            mxcsrAntes = bajo.mxcsr;
+            otro = numeros();
+            controlTras = ControlX87();
+            mxcsrTras = _mm_getcsr() & ~0x3Fu;
+        }
+        ASSERT_EQ(otro.size(), normal.size()) << ajuste.nombre;
+        for (std::size_t i = 0; i < normal.size(); ++i)
+            EXPECT_TRUE(MismosBits(otro[i], normal[i])) << ajuste.nombre << ", value " << i << ": " << otro[i];
+        EXPECT_EQ(controlTras, controlAntes) << ajuste.nombre;
+        EXPECT_EQ(mxcsrTras, mxcsrAntes) << ajuste.nombre;
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 int main(int argc, char** argv)
