@@ -15,7 +15,6 @@
 
 #include "Color.h"
 #include "CursorDePrueba.h"
-#include "EscalaDispositivo.h"
 #include "Graficas.h"
 #include "Raster.h"
 
@@ -105,19 +104,17 @@ TEST(AltaDensidad, LosPuntosCaenEnElPixelDelDispositivoQueLosContiene)
     m.g->PonGraficarCon(TGraphVYR::_Points);
     const QImage mostrado = m.Mostrado();
 
-    // The samples as the plot takes them: u from -cx by repeated steps of d * s.
-    const double s = 10, p = 0.01 * s;
-    const int W = 200, H = 100, cx = W / 2, cy = H / 2;
+    // The rule: the curve Y = X - 50 (logical; cx = 100, cy = 50, Scale 10), sampled
+    // every 0.1 logical pixel, is visible for 0 <= Y <= 100, X from 50 to 150; at ratio
+    // 2 the samples step 0.2 device pixels, so every device column i from 100 to 299
+    // holds samples, all in device row i - 100, and each paints the 2 x 2 square whose
+    // top left pixel that is. X = 150 lies in row 200, below the 400 x 200 canvas.
+    const int W = 200, H = 100;
     std::set<Pixel> esperados;
-    for (double u = -cx; cx + u < W; u = u + p) {
-        const double v = static_cast<double>(-(static_cast<long double>(u) / s));
-        const double X = cx + u, Y = cy - v * s;
-        if (Y < 0 || Y > H) continue;
-        const int px = static_cast<int>(std::floor(2 * X)), py = static_cast<int>(std::floor(2 * Y));
+    for (int i = 100; i < 300; ++i)
         for (int dy = 0; dy < 2; ++dy)
             for (int dx = 0; dx < 2; ++dx)
-                if (px + dx < 2 * W && py + dy < 2 * H) esperados.insert({px + dx, py + dy});
-    }
+                if (i + dx < 2 * W && i - 100 + dy < 2 * H) esperados.insert({i + dx, i - 100 + dy});
     EXPECT_EQ(PixelesCon(mostrado, m.g->Points()), esperados);
 
     // Not the 1x curve blown up into 2 x 2 blocks.
@@ -133,6 +130,15 @@ TEST(AltaDensidad, LosPuntosCaenEnElPixelDelDispositivoQueLosContiene)
                 for (int k = 0; k < 4; ++k) bloques.insert({2 * x + k % 2, 2 * y + k / 2});
     EXPECT_FALSE(bloques.empty());
     EXPECT_NE(esperados, bloques);
+
+    // y = 0.22: Y = 50 - 2.2 = 47.8, in device row floor(95.6) = 95 (not the 96 that
+    // rounding would give), so the squares cover rows 95 and 96 of every device column.
+    m.g->NuevaExpresion("0.22");
+    m.g->NuevaFuncion(TGraphVYR::_Custom);
+    std::set<Pixel> fila;
+    for (int x = 0; x < 2 * W; ++x)
+        for (int y : {95, 96}) fila.insert({x, y});
+    EXPECT_EQ(PixelesCon(m.Mostrado(), m.g->Points()), fila);
 }
 
 // Line mode, y = 1: one unbroken line one logical pixel thick (two device rows) across
@@ -150,25 +156,39 @@ TEST(AltaDensidad, UnaLineaPesaUnPixelLogico)
 
 // Fractional ratios on the canvas: every device pixel of grid, axes and background is
 // the 1x pixel of the logical pixel that holds it, so no line has a gap or a doubled
-// column; the curve's pen is round(r) device pixels.
+// column; the canvas of a 157 x 93 control is ceil(157 r) x ceil(93 r) device pixels
+// and the curve's pen is round(r) device pixels (at least 1), both written out below.
 TEST(AltaDensidad, LasRazonesFraccionariasNoDejanHuecosNiLineasDobles)
 {
+    struct Razon {
+        double r;
+        int ancho, alto;  // ceil(157 r), ceil(93 r)
+        int trazo;        // round(r)
+    };
+    const Razon razones[] = {
+        {1.25, 197, 117, 1},  // 196.25 x 116.25
+        {1.5, 236, 140, 2},   // 235.5 x 139.5; the pen rounds half up
+        {1.75, 275, 163, 2},  // 274.75 x 162.75
+        {2.0, 314, 186, 2},
+        {3.0, 471, 279, 3},
+    };
     CursorDePrueba cursor;
     TGraphVYR uno;
     platform::PonRazonDePixel(uno, 1);
     uno.resize(157, 93);
     uno.PonEscala(7);
     uno.NuevaFuncion(TGraphVYR::_Custom);
-    for (const double r : {1.25, 1.5, 1.75, 2.0, 3.0}) {
+    for (const Razon& razon : razones) {
+        const double r = razon.r;
         TGraphVYR g;
         platform::PonRazonDePixel(g, r);
         g.resize(157, 93);
         g.PonEscala(7);
         g.NuevaFuncion(TGraphVYR::_Custom);
-        const platform::EscalaDispositivo e{r};
-        const int Wd = e.Tamano(157), Hd = e.Tamano(93);
+        const int Wd = razon.ancho, Hd = razon.alto;
         EXPECT_EQ(g.Canvas().Pixel(Wd - 1, Hd - 1), g.Background()) << r;
-        EXPECT_EQ(g.Canvas().Pixel(Wd, 0), 0xFFFFFFFFu) << r;
+        EXPECT_EQ(g.Canvas().Pixel(Wd, 0), 0xFFFFFFFFu) << r;  // outside the canvas
+        EXPECT_EQ(g.Canvas().Pixel(0, Hd), 0xFFFFFFFFu) << r;
         int distintos = 0;
         for (int y = 0; y < Hd; ++y)
             for (int x = 0; x < Wd; ++x) {
@@ -177,12 +197,15 @@ TEST(AltaDensidad, LasRazonesFraccionariasNoDejanHuecosNiLineasDobles)
             }
         EXPECT_EQ(distintos, 0) << r;
 
-        // y = 0 at Scale 7 on the axis row: a line round(r) device rows thick.
+        // y = 0.5 at Scale 2, one logical pixel above the axis row: a line round(r)
+        // device rows thick in every column.
         g.NuevaExpresion("0.5");
         g.PonEscala(2);
-        int filas = 0;
-        for (int y = 0; y < Hd; ++y) filas += g.Canvas().Pixel(e.Tamano(157) / 2, y) == g.Points();
-        EXPECT_EQ(filas, e.Trazo()) << r;
+        for (int x : {0, Wd / 2, Wd - 2}) {
+            int filas = 0;
+            for (int y = 0; y < Hd; ++y) filas += g.Canvas().Pixel(x, y) == g.Points();
+            EXPECT_EQ(filas, razon.trazo) << r << " column " << x;
+        }
     }
 }
 
