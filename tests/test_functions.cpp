@@ -15,6 +15,14 @@
 
 namespace {
 
+// The distance from a to b in ulps of b (the ulp above |b|).
+long double UlpsEntre(long double a, long double b)
+{
+    if (a == b) return 0;
+    const long double ulp = std::nextafter(std::fabs(b), HUGE_VALL) - std::fabs(b);
+    return std::fabs(a - b) / ulp;
+}
+
 template <typename Motor>
 class Funciones : public ::testing::Test {};
 TYPED_TEST_SUITE(Funciones, AmbosMotores);
@@ -94,11 +102,96 @@ TEST(Funciones, ElMotorDobleRedondeaElResultadoExtendido)
     EXPECT_TRUE(error);
 
     // The function runs in long double, the degree conversion too; only the result is
-    // rounded to double.
-    EXPECT_EQ(Calcula(d, "SIN(x)", 1e22, error, true), static_cast<double>(std::sin(1e22L)));
-    EXPECT_EQ(Calcula(d, "SIN(x)", 30, error, false), static_cast<double>(std::sin(30.0L * mathvyr::D2R)));
-    EXPECT_EQ(Calcula(e, "SIN(x)", 30, error, false), std::sin(30.0L * mathvyr::D2R));
-    EXPECT_EQ(Calcula(e, "ATN(x)", 1, error, false), std::atan(1.0L) * mathvyr::R2D);
+    // rounded to double. sin 10^22 is -0.85220084976718880177...: the double nearest it,
+    // 0.44 of an ulp from the halfway point, is what any long double within a few ulps of
+    // it rounds to.
+    EXPECT_EQ(Calcula(d, "SIN(x)", 1e22, error, true), -0x1.b453ab76bf397p-1);
+    EXPECT_FALSE(error);
+    // sin 30 degrees: the sine of the long double 30 D2R is 0.5 - 0.31 * 2^-65, whose
+    // nearest long double is 0.5, and so is its double.
+    EXPECT_EQ(Calcula(d, "SIN(x)", 30, error, false), 0.5);
+    EXPECT_LE(UlpsEntre(Calcula(e, "SIN(x)", 30, error, false), 0.5L), 1);
+    // atan 1 times R2D: 45 degrees, within the rounding of atan 1, of R2D and of the
+    // product (the rounded atan 1 times R2D rounds to exactly 45).
+    EXPECT_LE(UlpsEntre(Calcula(e, "ATN(x)", 1, error, false), 45.0L), 2);
+    EXPECT_FALSE(error);
+}
+
+// The inverse circular and the hyperbolic functions in 80 bits, against their exact
+// values (40-digit references: x in radians, or x times the long double D2R for the
+// hyperbolic ones in degrees; the inverse ones in degrees are the exact angle in
+// degrees). The long double engine is within two ulps of them: the 80-bit library
+// functions are within one or two, and in degrees the rounding of D2R, R2D and of the
+// product adds at most one. The double engine gives the double nearest each value (none
+// lies within eight long double ulps of a halfway point between doubles), or an overflow
+// where the value is beyond the range of double.
+TEST(Funciones, LasInversasYLasHiperbolicasTienenLaPrecisionDe80Bits)
+{
+    struct Caso {
+        const char* texto;
+        bool radianes;
+        long double x;
+        long double exacto;
+        double doble;  // HUGE_VAL: beyond the range of double
+    };
+    const Caso casos[] = {
+        {"ATN(x)", true, 0.5L, 0.4636476090008061162142562314612144020285L, 0x1.dac670561bb4fp-2},
+        {"ATN(x)", true, -3L, -1.249045772398254425829917077281090123078L, -0x1.3fc176b7a8560p+0},
+        {"ATN(x)", true, 0x1p-20L, 0.0000009536743164059608794206706899231123900196L, 0x1.ffffffffff555p-21},
+        {"ATN(x)", true, 1048576L, 1.570795373120580213270442270969061518986L, 0x1.921fa54442d18p+0},
+        {"ASN(x)", true, 0.5L, 0.5235987755982988730771072305465838140329L, 0x1.0c152382d7366p-1},
+        {"ASN(x)", true, -0.9375L, -1.215375125104673126492867008366670870489L, -0x1.3722d2feb24c8p+0},
+        {"ASN(x)", true, 0x1p-20L, 0.0000009536743164063945602896647930891022186480L, 0x1.00000000002abp-20},
+        {"ASN(x)", true, 1L, 1.570796326794896619231321691639751442099L, 0x1.921fb54442d18p+0},
+        {"ACS(x)", true, 0.5L, 1.047197551196597746154214461093167628066L, 0x1.0c152382d7366p+0},
+        {"ACS(x)", true, -0.9375L, 2.786171451899569745724188700006422312588L, 0x1.64a144217a8f0p+1},
+        {"ACS(x)", true, 0.9999847412109375L, 0.005524278752518771079740470854064609275156L, 0x1.6a0a049378649p-8},
+        {"ACS(x)", true, -1L, 3.141592653589793238462643383279502884197L, 0x1.921fb54442d18p+1},
+        {"SINH(x)", true, 0.5L, 0.5210953054937473616224256264114915591059L, 0x1.0acd00fe63b97p-1},
+        {"SINH(x)", true, -3L, -10.01787492740990189897459361946582806018L, -0x1.40926e70949aep+3},
+        {"SINH(x)", true, 0x1p-20L, 0.0000009536743164063945602896647404983752038820L, 0x1.00000000002abp-20},
+        {"SINH(x)", true, 11000L, 8.675029096388692548192125386748209234768e+4776L, HUGE_VAL},
+        {"COSH(x)", true, 0.5L, 1.127625965206380785226225161402672012548L, 0x1.20ac1862ae8d0p+0},
+        {"COSH(x)", true, -3L, 10.06766199577776584195393603511588983681L, 0x1.422a497d6185ep+3},
+        {"COSH(x)", true, 0x1p-20L, 1.000000000000454747350886498584816375908L, 0x1.0000000000800p+0},
+        {"COSH(x)", true, 11000L, 8.675029096388692548192125386748209234768e+4776L, HUGE_VAL},
+        {"TANH(x)", true, 0.5L, 0.4621171572600097585023184836436725487303L, 0x1.d9353d7568af3p-2},
+        {"TANH(x)", true, -3L, -0.9950547536867304513318801852554884750978L, -0x1.fd77d111a0b00p-1},
+        {"TANH(x)", true, 0x1p-20L, 0.0000009536743164059608794206706373323853753493L, 0x1.ffffffffff555p-21},
+        {"TANH(x)", true, 20L, 0.9999999999999999915032914894168220454386L, 0x1.0000000000000p+0},
+        {"ATN(x)", false, 1L, 45.00000000000000000000000000000000000000L, 0x1.6800000000000p+5},
+        {"ATN(x)", false, -3L, -71.56505117707798935157219372045329467120L, -0x1.1e429cc698771p+6},
+        {"ASN(x)", false, 0.5L, 30.00000000000000000000000000000000000000L, 0x1.e000000000000p+4},
+        {"ACS(x)", false, -1L, 180.0000000000000000000000000000000000000L, 0x1.6800000000000p+7},
+        {"ACS(x)", false, 0.5L, 60.00000000000000000000000000000000000000L, 0x1.e000000000000p+5},
+        {"SINH(x)", false, 1L, 0.01745417862959511118305041421595432669391L, 0x1.1df82199213a8p-6},
+        {"SINH(x)", false, -90L, -2.301298902307294873525977215427705271304L, -0x1.2690f661dd820p+1},
+        {"SINH(x)", false, 600000L, 4.170128878681639114629696285726084324141e+4547L, HUGE_VAL},
+        {"COSH(x)", false, 1L, 1.000152312576256464396072903490290171625L, 0x1.0009fb6188a68p+0},
+        {"COSH(x)", false, 90L, 2.509178478658056782067718635906380629277L, 0x1.412cc2a8d4e9ep+1},
+        {"COSH(x)", false, 600000L, 4.170128878681639114629696285726084324141e+4547L, HUGE_VAL},
+        {"TANH(x)", false, 1L, 0.01745152054354153175850853672340613858502L, 0x1.1decfb7fffb8dp-6},
+        {"TANH(x)", false, -90L, -0.9171523356672743463770768606321172063623L, -0x1.d594fdae482bap-1},
+        {"TANH(x)", false, 3000L, 1.000000000000000000000000000000000000000L, 0x1.0000000000000p+0},
+    };
+    for (const Caso& c : casos) {
+        MotorExtendido e;
+        MotorDoble d;
+        bool error;
+        const long double r = Calcula(e, c.texto, c.x, error, c.radianes);
+        EXPECT_FALSE(error) << c.texto << " at " << static_cast<double>(c.x);
+        EXPECT_LE(UlpsEntre(r, c.exacto), 2) << c.texto << " at " << static_cast<double>(c.x) << " radians "
+                                             << c.radianes << std::hexfloat << ": " << static_cast<double>(r);
+        const double rd = Calcula(d, c.texto, static_cast<double>(c.x), error, c.radianes);
+        if (c.doble == HUGE_VAL) {
+            EXPECT_TRUE(error) << c.texto << " at " << static_cast<double>(c.x);
+            EXPECT_EQ(rd, 0);
+        } else {
+            EXPECT_FALSE(error) << c.texto << " at " << static_cast<double>(c.x);
+            EXPECT_EQ(rd, c.doble) << c.texto << " at " << static_cast<double>(c.x) << " radians " << c.radianes
+                                   << std::hexfloat << ": " << rd;
+        }
+    }
 }
 
 TEST(Funciones, LosFactoresDeAnguloSonLosExtendidosMasCercanos)
@@ -127,13 +220,6 @@ TEST(Funciones, LaLetraQueNoEsFuncionDaCeroSinFalta)
 } // namespace
 
 namespace {
-
-long double UlpsEntre(long double a, long double b)
-{
-    if (a == b) return 0;
-    const long double ulp = std::nextafter(std::fabs(b), HUGE_VALL) - std::fabs(b);
-    return std::fabs(a - b) / ulp;
-}
 
 TEST(Trigonometria, LaReduccionRapidaDaElValorDeLaBibliotecaConUnUlpDeMargen)
 {

@@ -70,8 +70,16 @@ TEST(Evaluacion, LaPotenciaNoEnteraEsExpDelProductoPorElLogaritmo)
     MotorExtendido e;
     MotorDoble d;
     bool error;
-    EXPECT_EQ(Calcula(e, "2^0.5", 0, error), std::exp(0.5L * std::log(2.0L)));
-    EXPECT_EQ(Calcula(d, "2^0.5", 0, error), static_cast<double>(std::exp(0.5L * std::log(2.0L))));
+    // The square root of 2 (50 digits): exp(0.5 ln 2) in long double lies within two of
+    // its ulps (2^-63 at 1.41: the logarithm's rounding and the exponential's).
+    constexpr long double Raiz2 = 1.4142135623730950488016887242096980785696718753769L;
+    EXPECT_LE(std::fabs(Calcula(e, "2^0.5", 0, error) - Raiz2), 0x1p-62L);
+    EXPECT_FALSE(error);
+    // Rounded to double it is the double nearest the root, 0x1.6a09e667f3bcdp+0: the root
+    // lies 0.56 of a double's ulp above 0x1.6a09e667f3bccp+0, far from the halfway point
+    // a long double error of two of its ulps (0.001 of a double's) could cross.
+    EXPECT_EQ(Calcula(d, "2^0.5", 0, error), 0x1.6a09e667f3bcdp+0);
+    EXPECT_FALSE(error);
 }
 
 TEST(Evaluacion, ElRangoDelTipoDecideElDesbordamiento)
