@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
+
+#include <quadmath.h>
 
 #include "Graficas.h"
 #include "GraficasPunto.h"
@@ -91,32 +94,85 @@ TEST(PuntoDeGrafica, LaFuncionPropiaUsaElMotorDoble)
     EXPECT_EQ(g.Evalua(90), 1);
 }
 
-// A plot's samples keep each built-in function's value rounded to double: the function
-// they use gives exactly that, failed points included, at abscissas as a plot makes them
-// (offsets over a scale, in long double) in both angle units, through the faults of
-// each function (log 0 and of negatives, exp beyond the range of double, 1/sin 0).
+// What a plot samples for each built-in function at offset u on scale s: the four with a
+// double-speed version by offset, the others as the long double value rounded to double.
+double MuestraDeLaGrafica(std::size_t f, double u, int s, bool radianes)
+{
+    if (const FuncionDePosicion porPosicion = MuestreoPorPosicion(FuncionesPuras[f]))
+        return porPosicion(u, s, radianes);
+    return static_cast<double>(FuncionesPuras[f](Abscisa(u, s), radianes));
+}
+
+// The exact value of each built-in function at the long double abscissa x, in 113-bit
+// arithmetic: in degrees the circular and hyperbolic functions take the long double
+// product x D2R (D2R the long double nearest pi/180), and the inverse ones give their
+// angle times 180/pi.
+__float128 Referencia(std::size_t f, long double x, bool radianes)
+{
+    constexpr long double D2R = 0.017453292519943295769236907684886L;
+    const __float128 a = radianes ? static_cast<__float128>(x) : static_cast<__float128>(x * D2R);
+    const __float128 X = x;
+    const __float128 grados = radianes ? 1 : 180 / M_PIq;
+    switch (f) {
+    case 0: return sinq(a);
+    case 1: return cosq(a);
+    case 2: return tanq(a);
+    case 3: return cosq(a) / sinq(a);
+    case 4: return 1 / cosq(a);
+    case 5: return 1 / sinq(a);
+    case 7: return expq(X);
+    case 8: return logq(X);
+    case 9: return atanq(X) * grados;
+    case 10: return asinq(X) * grados;
+    case 11: return acosq(X) * grados;
+    case 12: return fabsq(X);
+    case 13: return -X;
+    case 14: return X * X;
+    case 15: return sqrtq(X);
+    case 16: return sinhq(a);
+    case 17: return coshq(a);
+    case 18: return tanhq(a);
+    }
+    return nanq("");
+}
+
+// A plot's samples are each built-in function's value rounded to double, and fail where
+// the function has no finite double value (log 0 and of negatives, square roots of
+// negatives, asin beyond 1, exp and sinh beyond the range of double, 1/sin 0): checked
+// against the exact values at the abscissas of real plots, in both angle units. A sample
+// is the double nearest the exact value, or, where that lies within eight long double
+// ulps of the halfway point between two doubles, the other one of the two (the long
+// double functions are within a few of their ulps).
 TEST(PuntoDeGrafica, ElMuestreoGuardaElValorRedondeadoDeCadaFuncion)
 {
-    const double escalas[] = {1, 3, 7.5, 20, 0.001};
     for (std::size_t f = 0; f < std::size(FuncionesPuras); ++f) {
-        const FuncionPura pura = FuncionesPuras[f];
-        if (!pura) continue;  // _Custom
-        const FuncionPura muestreo = FuncionDeMuestreo(pura);
+        if (!FuncionesPuras[f]) continue;  // _Custom
         for (bool radianes : {true, false}) {
             int distintos = 0;
-            for (double s : escalas) {
-                for (double u = -1200; u < 1200; u = u + 0.37) {
-                    const long double x = static_cast<long double>(u) / s;
-                    const double esperado = static_cast<double>(pura(x, radianes));
-                    const double valor = static_cast<double>(muestreo(x, radianes));
-                    const bool igual = std::bit_cast<std::uint64_t>(valor) == std::bit_cast<std::uint64_t>(esperado) ||
-                                       (std::isnan(valor) && std::isnan(esperado));
-                    if (!igual && ++distintos <= 3)
-                        ADD_FAILURE() << "function " << f << " radians " << radianes << " at " << static_cast<double>(x)
-                                      << ": " << valor << ", not " << esperado;
-                    EXPECT_EQ(PuntoFallido(muestreo(x, radianes), x), PuntoFallido(pura(x, radianes), x));
+            for (int s : {1, 3, 7, 20, 500}) {
+                for (double u = -1200; u < 1200; u = u + 1.37) {
+                    const long double x = Abscisa(u, s);
+                    const __float128 exacto = Referencia(f, x, radianes);
+                    const double cercano = static_cast<double>(exacto);
+                    const double valor = MuestraDeLaGrafica(f, u, s, radianes);
+                    bool bien;
+                    if (!std::isfinite(cercano)) {
+                        bien = !std::isfinite(valor);  // a failed point
+                    } else {
+                        const double ulp = std::ldexp(1.0, std::max(std::ilogb(cercano), -1022) - 52);
+                        bien = valor == cercano ||
+                               (std::isfinite(valor) && std::fabs(valor - cercano) <= ulp &&
+                                fabsq(static_cast<__float128>(valor) - exacto) <= ulp * (0.5 + 0x1p-8));
+                    }
+                    if (!bien && ++distintos <= 3) {
+                        char texto[48];
+                        quadmath_snprintf(texto, sizeof texto, "%.30Qg", exacto);
+                        ADD_FAILURE() << "function " << f << " radians " << radianes << " at " << std::hexfloat
+                                      << static_cast<double>(x) << ": " << valor << ", exact " << texto;
+                    }
                 }
             }
+            EXPECT_EQ(distintos, 0) << "function " << f << " radians " << radianes;
         }
     }
 }
