@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -444,13 +445,13 @@ TEST(Convenciones, LosAvisosCruzanAOtroHiloPorUnaConexionEnCola)
     g->setProperty("DrawWith", TGraphVYR::_Points);
     g->setProperty("ShowHint", true);
     g->setProperty("WithProgress", false);
-    for (int i = 0; i < 500; ++i) {
-        {
-            const QMutexLocker l(&cerrojo);
-            if (receptor.Llegados().size() == 12 && valores.size() == 3) break;
-        }
-        QThread::msleep(10);
-    }
+    // A call queued to the receivers' thread after every signal: events posted from one
+    // thread to another arrive in order, so when it has run, every signal queued before
+    // it has arrived, duplicates included.
+    std::atomic<bool> todos{false};
+    QMetaObject::invokeMethod(&otro.receptor, [&todos] { todos = true; }, Qt::QueuedConnection);
+    for (int i = 0; i < 500 && !todos; ++i) QThread::msleep(10);
+    EXPECT_TRUE(todos);
     otro.hilo.quit();  // the receiver is destroyed after its thread has stopped
     otro.hilo.wait();
     const QMutexLocker l(&cerrojo);
@@ -488,11 +489,17 @@ TEST(Convenciones, UnEvaluadorEnOtroHiloEntregaSusResultados)
         e->NuevaX(std::numeric_limits<long double>::infinity());
         e->NuevaX(2);
     });
-    for (int i = 0; i < 500 && resultados.size() < 6; ++i) {
+    // Then, from the worker thread, a call queued back to this one: it arrives after
+    // every signal the work queued before it, so a duplicate signal would be seen.
+    bool todos = false;
+    QMetaObject::invokeMethod(e, [&aqui, &todos] {
+        QMetaObject::invokeMethod(&aqui, [&todos] { todos = true; }, Qt::QueuedConnection);
+    });
+    for (int i = 0; i < 500 && !todos; ++i) {
         QCoreApplication::processEvents();
         QThread::msleep(5);
     }
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(todos);
     hilo.quit();
     hilo.wait();
     EXPECT_EQ(resultados, (std::vector<double>{0, 1, 4, 9, 9, 4}));

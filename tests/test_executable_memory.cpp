@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -62,26 +63,48 @@ int EnOtroProceso(const char* prueba, const char* politica)
     return WIFEXITED(estado) ? WEXITSTATUS(estado) : Mal;
 }
 
-// Evaluations of the double and long double engines, as the interpreter gives them.
+// Evaluations of the double and long double engines: each gives the interpreter's
+// result (which compiled code must match) and the exact value, within a few ulps of each
+// type, or the fault of 1/0 (which holds when the interpreter evaluates everything).
 // Returns whether all are right; `compilados` tells whether each program was compiled.
 bool Evaluaciones(bool& compilados)
 {
+    struct Caso {
+        const char* texto;
+        double x;
+        long double exacto;  // NAN: a fault
+    };
+    const Caso casos[] = {
+        {"2*x+1", 0, 1},
+        {"2*x+1", 0.5, 2},
+        {"2*x+1", 3, 7},
+        {"sin(x)*x+x^2", 0, 0},
+        {"sin(x)*x+x^2", 0.5, 0.489712769302101500136643967607785694L},
+        {"sin(x)*x+x^2", 3, 9.42336002417960166630223440842433084L},
+        {"1/x", 0, NAN},
+        {"1/x", 0.5, 2},
+        {"1/x", 3, 0.333333333333333333333333333333333333L},
+    };
     MotorDoble d;
     MotorExtendido e;
     compilados = true;
     bool bien = true;
-    for (const char* texto : {"2*x+1", "sin(x)*x+x^2", "1/x"}) {
-        if (d.Acepta(texto) != 0 || e.Acepta(texto) != 0) return false;
+    for (const Caso& c : casos) {
+        if (d.Acepta(c.texto) != 0 || e.Acepta(c.texto) != 0) return false;
         compilados = compilados && d.Posfija().Compilado() && e.Posfija().Compilado();
-        for (double x : {0.0, 0.5, 3.0}) {
-            d.PonError(false);
-            e.PonError(false);
-            const double vd = d.EvaluaExpresion(d.Posfija(), x);
-            const long double ve = e.EvaluaExpresion(e.Posfija(), x);
-            d.PonError(false);
-            e.PonError(false);
-            bien = bien && vd == d.EvaluaInterpretando(d.Posfija(), x) && ve == e.EvaluaInterpretando(e.Posfija(), x);
-        }
+        d.PonError(false);
+        e.PonError(false);
+        const double vd = d.EvaluaExpresion(d.Posfija(), c.x);
+        const long double ve = e.EvaluaExpresion(e.Posfija(), c.x);
+        const bool errores = d.Error() && e.Error();
+        const bool aciertos = !d.Error() && !e.Error();
+        if (std::isnan(c.exacto)) bien = bien && errores && vd == 0 && ve == 0;
+        else
+            bien = bien && aciertos && std::fabs(vd - static_cast<double>(c.exacto)) <= 4e-16 * std::fabs(vd) &&
+                   std::fabs(ve - c.exacto) <= 4e-19L * std::fabs(ve);
+        d.PonError(false);
+        e.PonError(false);
+        bien = bien && vd == d.EvaluaInterpretando(d.Posfija(), c.x) && ve == e.EvaluaInterpretando(e.Posfija(), c.x);
     }
     return bien;
 }
@@ -96,13 +119,24 @@ TEST(MemoriaEjecutable, NadaEsEscribibleYEjecutableAlaVez)
     EXPECT_FALSE(HayMemoriaEscribibleYEjecutable());
 }
 
-TEST(MemoriaEjecutable, BajoCadaPoliticaLosResultadosSonLosDelInterprete)
+// Under the kernel's memory-deny-write-execute policy compiled code still runs, and gives
+// the interpreter's results and the exact values. Kernels before 6.3 lack the policy:
+// the test is then skipped, saying so.
+TEST(MemoriaEjecutable, BajoLaPoliticaSinEscrituraEjecutableElCodigoCompiladoCorre)
 {
     if (std::getenv(Politica)) GTEST_SKIP();
-    const int sinEscrituraEjecutable = EnOtroProceso("MemoriaEjecutable.Hijo", "sin-escritura-ejecutable");
-    if (sinEscrituraEjecutable != SinPolitica) {
-        EXPECT_EQ(sinEscrituraEjecutable, Bien) << "under a policy that forbids writable executable memory";
-    }
+    const int resultado = EnOtroProceso("MemoriaEjecutable.Hijo", "sin-escritura-ejecutable");
+    if (resultado == SinPolitica)
+        GTEST_SKIP() << "this kernel has no memory-deny-write-execute policy (prctl PR_SET_MDWE, Linux 6.3)";
+    EXPECT_EQ(resultado, Bien) << "under a policy that forbids writable executable memory";
+}
+
+// Where executable memory is refused (a seccomp filter fails every mmap and mprotect
+// asking for it), compiling gives up without harm: nothing is compiled, so the
+// interpreter evaluates everything, and its results are the exact values and faults.
+TEST(MemoriaEjecutable, SinMemoriaEjecutableElInterpreteEvaluaTodo)
+{
+    if (std::getenv(Politica)) GTEST_SKIP();
     EXPECT_EQ(EnOtroProceso("MemoriaEjecutable.Hijo", "sin-memoria-ejecutable"), Bien)
         << "with executable memory refused";
 }

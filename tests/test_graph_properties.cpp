@@ -15,6 +15,7 @@
 #include "Avisos.h"
 #include "CursorDePrueba.h"
 #include "DialogosDePrueba.h"
+#include "EvalVYR.h"
 #include "Graficas.h"
 
 namespace {
@@ -270,6 +271,22 @@ TEST(GraficaUnidad, AboutYCustomActualNoTocanAlEvaluador)
     ASSERT_EQ(dialogos.cajas.size(), 1u);
     EXPECT_TRUE(dialogos.cajas[0].mensaje.contains("graphics"));
     EXPECT_EQ(dialogos.cajas[0].tipo, platform::TMsgDlgType::mtInformation);
+
+    // Each unit has its own CustomActual: the graph's constructor and setter touch only
+    // the graph's, the evaluator's only the evaluator's, and About neither.
+    TEvalVYR e;
+    e.NuevaExpresion("x+1");
+    TGraphVYR g;
+    EXPECT_EQ(EvalVYR::LeeCustomActual().str(), "x+1");
+    EXPECT_TRUE(Graficas::CustomActual.empty());
+    g.NuevaExpresion("x*2");
+    EXPECT_EQ(EvalVYR::LeeCustomActual().str(), "x+1");
+    EXPECT_EQ(Graficas::CustomActual.str(), "x*2");
+    TEvalVYR otro;
+    EXPECT_TRUE(EvalVYR::LeeCustomActual().empty());
+    EXPECT_EQ(Graficas::CustomActual.str(), "x*2");
+    Graficas::About();
+    EXPECT_EQ(Graficas::CustomActual.str(), "x*2");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -191,9 +192,29 @@ TEST_F(Trazado, CasosExtremosDibujanSinFallar)
         cursor.Olvida();
         g.NuevaFuncion(c.funcion);
         EXPECT_EQ(cursor.cambios, (std::vector<platform::TCursor>{platform::crHourGlass, platform::crDefault}));
+        // A whole frame of the control's size, in the plot's four colours only, with the
+        // axes through the centre where the curve does not cover them.
+        EXPECT_NE(PixelDe(g, c.w - 1, c.h - 1), 0xFFFFFFFFu) << c.w << " x " << c.h;
+        EXPECT_EQ(PixelDe(g, c.w, 0), 0xFFFFFFFFu) << c.w << " x " << c.h;
+        EXPECT_EQ(PixelDe(g, 0, c.h), 0xFFFFFFFFu) << c.w << " x " << c.h;
+        EXPECT_EQ(Cuenta(g, Fondo) + Cuenta(g, Ejes) + Cuenta(g, Rejilla) + Cuenta(g, Curva), long{c.w} * c.h)
+            << c.w << " x " << c.h;
+        const std::vector<int> ejeVertical = FilasCon(g, c.w / 2, Ejes), ejeHorizontal = ColumnasCon(g, c.h / 2, Ejes);
+        EXPECT_FALSE(ejeVertical.empty() && ejeHorizontal.empty()) << c.w << " x " << c.h;
+        for (int x = 0; x < c.w; ++x) {
+            if (x == c.w / 2) continue;
+            const std::vector<int> filas = FilasCon(g, x, Ejes);
+            EXPECT_TRUE(filas.empty() || filas == std::vector<int>{c.h / 2}) << x;
+        }
+        if (c.funcion == TGraphVYR::_Custom) {
+            EXPECT_EQ(Cuenta(g, Curva), 0);  // 1/0+x fails everywhere
+        }
     }
 }
 
+// The frame a setter composes reaches the screen through a paint that only presents it:
+// what the window system holds (read from the screen, which paints nothing) is the new
+// frame after one plot.
 TEST_F(Trazado, ElMarcoCompuestoSeMuestraSinTrazarOtraVez)
 {
     Tamano(120, 80);
@@ -202,12 +223,26 @@ TEST_F(Trazado, ElMarcoCompuestoSeMuestraSinTrazarOtraVez)
     cursor.Olvida();
     g.PonBackground(0x00FF00);
     QApplication::processEvents();
+    const QImage enPantalla = g.screen()->grabWindow(g.winId()).toImage();
+    ASSERT_FALSE(enPantalla.isNull());
+    EXPECT_EQ(enPantalla.pixel(1, 1), 0xFF00FF00u);
     EXPECT_EQ(cursor.Trazados(), 1);  // the setter's plot; its paint only presents it
+}
+
+// A paint request with no new frame redraws, as the window system asks: a grab and a
+// repaint each plot once.
+TEST_F(Trazado, UnaPeticionDePinturaSinMarcoNuevoTrazaOtraVez)
+{
+    Tamano(120, 80);
+    g.show();
+    QApplication::processEvents();
+    g.PonBackground(0x00FF00);
+    QApplication::processEvents();
+    cursor.Olvida();
     const QImage visto = g.grab().toImage();
     EXPECT_EQ(visto.pixel(1, 1), 0xFF00FF00u);
-    EXPECT_EQ(cursor.Trazados(), 2);  // grab asks for a paint with no new frame: the control redraws
+    EXPECT_EQ(cursor.Trazados(), 1);
 
-    // A paint request with no new frame redraws.
     cursor.Olvida();
     g.repaint();
     EXPECT_EQ(cursor.Trazados(), 1);
