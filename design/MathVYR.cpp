@@ -1,6 +1,7 @@
 #include "MathVYR.h"
 
 #include <QFile>
+#include <QPixmap>
 #include <QtEndian>
 
 #include <MathVYR/Version.h>
@@ -41,6 +42,19 @@ QImage MapaDePaleta(const QString& nombre)
     pon32(14 + 40 + 64);
     archivo.append(dib);
     return QImage::fromData(archivo, "BMP");
+}
+
+QImage MapaDePaletaDoble(const QString& nombre)
+{
+    return QImage(QStringLiteral(":/MathVYR/%1@2x.png").arg(nombre));
+}
+
+QIcon IconoDePaleta(const QString& nombre)
+{
+    QIcon icono;
+    for (const QImage& mapa : {MapaDePaleta(nombre), MapaDePaletaDoble(nombre)})
+        if (!mapa.isNull()) icono.addPixmap(QPixmap::fromImage(mapa));
+    return icono;
 }
 
 QString Descripcion()

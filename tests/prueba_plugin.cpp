@@ -43,6 +43,7 @@ int main(int argc, char** argv)
         nombres << c->name();
         Comprueba(c->group() == QStringLiteral("MathVYR"), "in the group MathVYR");
         Comprueba(!c->icon().isNull() && c->icon().availableSizes().value(0) == QSize(32, 32), "a 32 x 32 icon");
+        Comprueba(c->icon().availableSizes().contains(QSize(64, 64)), "and its 64 x 64 version for high-DPI screens");
         Comprueba(c->domXml().contains(QStringLiteral("<class>%1</class>").arg(c->name())), "its dom XML");
         QWidget* w = c->createWidget(nullptr);
         Comprueba(w && c->name() == QString::fromLatin1(w->metaObject()->className()), "creates a widget of its class");

@@ -1,6 +1,7 @@
 // The design-time package through a scripted designer host: the registration calls,
 // the editors with their dialogs answered or cancelled, and the palette bitmaps.
 
+#include <QIcon>
 #include <QImage>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -234,6 +235,49 @@ TEST(MapasDePaleta, SonDeTreintaYDosPorTreintaYDosEnDieciseisColores)
     EXPECT_EQ(QColor(grafica.pixel(16, 0)), QColor(255, 0, 0));       // the vertical axis
     EXPECT_EQ(QColor(grafica.pixel(1, 1)), QColor(128, 128, 128));    // the grey field
     EXPECT_TRUE(MathVYR::RecursoDeMapa("NADA").isEmpty());
+}
+
+// For screens with a device pixel ratio of 2 each picture is drawn again at 64 x 64: the
+// frame, the grid and the axes where they are at 32 x 32 and twice as many pixels wide,
+// the letters and the curve with detail an enlarged 32 x 32 bitmap cannot have. The
+// palette icon holds both sizes.
+TEST(MapasDePaleta, TienenUnaVersionAlDobleDeResolucion)
+{
+    for (const char* nombre : {"TEVALVYR", "TGRAPHVYR"}) {
+        SCOPED_TRACE(nombre);
+        const QImage simple = MathVYR::MapaDePaleta(nombre);
+        const QImage doble = MathVYR::MapaDePaletaDoble(nombre);
+        ASSERT_EQ(doble.size(), QSize(64, 64));
+        int finos = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QColor color(simple.pixel(x, y));
+                bool uno = true;
+                for (int d = 0; d < 4; ++d) uno = uno && doble.pixel(2 * x + d % 2, 2 * y + d / 2) == doble.pixel(2 * x, 2 * y);
+                finos += !uno;
+                // Blue (the frame) and red (the axes) are lines only: each of their pixels is a
+                // block of the same colour, away from the curve and the letters (black), which
+                // the finer pixels draw where they are.
+                bool cercaDelNegro = false;
+                for (int v = 0; v < 9; ++v) {
+                    const QPoint p(x + v % 3 - 1, y + v / 3 - 1);
+                    cercaDelNegro = cercaDelNegro || (simple.valid(p) && QColor(simple.pixel(p)) == QColor(0, 0, 0));
+                }
+                if (!cercaDelNegro && (color == QColor(0, 0, 255) || color == QColor(255, 0, 0))) {
+                    EXPECT_TRUE(uno) << x << "," << y;
+                    EXPECT_EQ(QColor(doble.pixel(2 * x, 2 * y)), color) << x << "," << y;
+                }
+            }
+        EXPECT_GT(finos, 10);
+        EXPECT_EQ(MathVYR::IconoDePaleta(nombre).availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
+    }
+    const QImage evaluador = MathVYR::MapaDePaletaDoble("TEVALVYR");
+    EXPECT_EQ(QColor(evaluador.pixel(3, 40)), QColor(0, 0, 255));      // the frame, four pixels wide
+    EXPECT_EQ(QColor(evaluador.pixel(4, 40)), QColor(255, 255, 255));  // white inside
+    const QImage grafica = MathVYR::MapaDePaletaDoble("TGRAPHVYR");
+    EXPECT_EQ(QColor(grafica.pixel(2, 2)), QColor(128, 128, 128));     // the grey field
+    EXPECT_EQ(QColor(grafica.pixel(7, 2)), QColor(255, 255, 255));     // a grid line
+    EXPECT_TRUE(MathVYR::MapaDePaletaDoble("NADA").isNull());
 }
 
 TEST(MetadatosDelPaquete, DescripcionYVersion)

@@ -1,7 +1,6 @@
 #include "ColeccionMathVYR.h"
 
 #include <QIcon>
-#include <QPixmap>
 #include <QTimer>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
@@ -29,7 +28,7 @@ ComponenteMathVYR::ComponenteMathVYR(const QMetaObject* clase, QString pagina, Q
 
 QString ComponenteMathVYR::name() const { return QString::fromLatin1(FClase->className()); }
 
-QIcon ComponenteMathVYR::icon() const { return QIcon(QPixmap::fromImage(MathVYR::MapaDePaleta(name().toUpper()))); }
+QIcon ComponenteMathVYR::icon() const { return MathVYR::IconoDePaleta(name().toUpper()); }
 
 QString ComponenteMathVYR::toolTip() const
 {
@@ -50,8 +49,11 @@ QString ComponenteMathVYR::domXml() const
     // evaluator's 32 x 32 icon.
     const bool control = FClase->inherits(&QWidget::staticMetaObject);
     const QSize tamano = control ? QSize(200, 200) : QSize(32, 32);
+    // The name of a new instance, in Qt's way: the class without its prefix, starting in
+    // lower case (graphVYR, evalVYR); Designer numbers the next ones (graphVYR_2, ...).
     const QString clase = name();
-    const QString objeto = clase.mid(1) + QStringLiteral("1");
+    QString objeto = clase.mid(1);
+    objeto[0] = objeto[0].toLower();
     return QStringLiteral("<ui language=\"c++\"><widget class=\"%1\" name=\"%2\">"
                           "<property name=\"geometry\"><rect><x>0</x><y>0</y><width>%3</width>"
                           "<height>%4</height></rect></property></widget>"

@@ -1,6 +1,7 @@
 #include "SustitutoEvalVYR.h"
 
 #include <QLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSplitter>
 #include <QVariant>
@@ -70,7 +71,17 @@ void TEvalVYR::RecuerdaLugar()
 
 void TEvalVYR::paintEvent(QPaintEvent*)
 {
+    // At a device pixel ratio above 1 the picture drawn at twice the resolution, so the
+    // icon is as sharp as Designer's own; at ratio 1 the palette bitmap, pixel for pixel.
     static const QImage mapa = MathVYR::MapaDePaleta(QStringLiteral("TEVALVYR"));
+    static const QImage doble = MathVYR::MapaDePaletaDoble(QStringLiteral("TEVALVYR"));
     QPainter pintor(this);
-    pintor.drawImage(QPoint(0, 0), mapa);
+    // The ratio of what is painted on: the screen's, or an image's when rendered into one.
+    const QPaintDevice* destino = pintor.paintEngine() ? pintor.paintEngine()->paintDevice() : nullptr;
+    if ((destino ? destino->devicePixelRatioF() : devicePixelRatioF()) > 1 && !doble.isNull()) {
+        pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+        pintor.drawImage(QRect(QPoint(0, 0), mapa.size()), doble);
+    } else {
+        pintor.drawImage(QPoint(0, 0), mapa);
+    }
 }
