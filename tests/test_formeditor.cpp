@@ -3,6 +3,7 @@
 // property editor's keystrokes, and the form as Designer saves it.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QMetaEnum>
@@ -206,6 +207,20 @@ TEST_F(EditorDeFormularios, ElEvaluadorEsUnIconoConLasPropiedadesDelComponente)
     EXPECT_EQ(e->property("_Result").toDouble(), 7.0);
     ASSERT_FALSE(dialogos.cajas.empty());
     EXPECT_EQ(dialogos.cajas.back().mensaje, "Result = 7.00000000");
+
+    // On a screen of device pixel ratio 2 the icon has the detail of its 64 x 64
+    // picture: not every 2 x 2 block of device pixels is of one colour, as it would be
+    // with the 32 x 32 bitmap enlarged.
+    QImage doble(64, 64, QImage::Format_RGB32);
+    doble.setDevicePixelRatio(2);
+    e->render(&doble);
+    int finos = 0;
+    for (int y = 0; y < 64; y += 2)
+        for (int x = 0; x < 64; x += 2)
+            finos += doble.pixel(x, y) != doble.pixel(x + 1, y) || doble.pixel(x, y) != doble.pixel(x, y + 1) ||
+                     doble.pixel(x, y) != doble.pixel(x + 1, y + 1);
+    EXPECT_GT(finos, 10);
+    EXPECT_EQ(QColor(doble.pixel(0, 0)), QColor(0, 0, 255));  // the blue frame
 }
 
 // Answers every modal box Designer shows with OK and records its text.
@@ -453,6 +468,80 @@ TEST_F(EditorDeFormularios, LaCajaDeComponentesSueltaLaGraficaDe200x200)
     delete caja;
 }
 
+// New instances are named in Qt's way, as Designer names its own widgets (label,
+// label_2): dropped from the widget box and pasted, graphVYR, graphVYR_2, evalVYR...;
+// a stored form keeps the names it has.
+TEST_F(EditorDeFormularios, LasInstanciasNuevasSeNombranComoLasDeQt)
+{
+    using A = QDesignerFormWindowManagerInterface;
+    DialogosDePrueba dialogos;
+    QDesignerWidgetBoxInterface* caja = QDesignerComponents::createWidgetBox(core, nullptr);
+    core->setWidgetBox(caja);
+    caja->load();
+    std::map<QString, QString> entradas;  // the widget box's XML of each class
+    for (int c = 0; c < caja->categoryCount(); ++c)
+        for (int w = 0; w < caja->category(c).widgetCount(); ++w) {
+            const QString xml = caja->category(c).widget(w).domXml();
+            QXmlStreamReader lector(xml);
+            while (!lector.atEnd() && !(lector.readNext() == QXmlStreamReader::StartElement &&
+                                        lector.name() == QStringLiteral("widget"))) {
+            }
+            entradas.emplace(lector.attributes().value(QStringLiteral("class")).toString(), xml);
+        }
+    core->setWidgetBox(nullptr);
+    delete caja;
+    ASSERT_TRUE(entradas.count(QStringLiteral("TGraphVYR")) && entradas.count(QStringLiteral("QLabel")));
+
+    // The names of the widgets a paste adds to the form.
+    const auto pega = [this] {
+        const QList<QWidget*> antes = form->mainContainer()->findChildren<QWidget*>();
+        core->formWindowManager()->setActiveFormWindow(form);
+        form->clearSelection(true);
+        QApplication::processEvents();  // the paste action follows the clipboard
+        core->formWindowManager()->action(A::PasteAction)->trigger();
+        QApplication::processEvents();
+        QStringList nuevos;
+        for (QWidget* w : form->mainContainer()->findChildren<QWidget*>())
+            if (!antes.contains(w) && form->isManaged(w)) nuevos << w->objectName();
+        return nuevos;
+    };
+    // Drops the widget box's entry of `clase`: its widget, as Designer's drop pastes it.
+    const auto suelta = [&](const char* clase) {
+        const QString xml = entradas[QString::fromLatin1(clase)];
+        const qsizetype desde = xml.indexOf(QStringLiteral("<widget"));
+        const qsizetype hasta = xml.lastIndexOf(QStringLiteral("</widget>")) + 9;
+        QApplication::clipboard()->setText(QStringLiteral("<ui version=\"4.0\"><widget>") + xml.mid(desde, hasta - desde) +
+                                           QStringLiteral("</widget></ui>"));
+        const QStringList nuevos = pega();
+        return nuevos.value(0);
+    };
+    EXPECT_EQ(suelta("QLabel"), "label");
+    EXPECT_EQ(suelta("QLabel"), "label_2");
+    EXPECT_EQ(suelta("TGraphVYR"), "graphVYR");
+    EXPECT_EQ(suelta("TGraphVYR"), "graphVYR_2");
+    EXPECT_EQ(suelta("TEvalVYR"), "evalVYR");
+    QWidget* e = form->mainContainer()->findChild<QWidget*>(QStringLiteral("evalVYR"));
+    ASSERT_NE(e, nullptr);
+    EXPECT_STREQ(e->metaObject()->className(), "TEvalVYR");
+
+    // Copied and pasted: the next free names.
+    Selecciona({form->mainContainer()->findChild<QWidget*>(QStringLiteral("graphVYR")), e});
+    core->formWindowManager()->action(A::CopyAction)->trigger();
+    QStringList copias = pega();
+    copias.sort();
+    EXPECT_EQ(copias, QStringList({"evalVYR_2", "graphVYR_3"}));
+
+    // A stored form's names stay.
+    form->setContents(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0"><class>Form</class><widget class="QWidget" name="Form">
+<widget class="TGraphVYR" name="GraphVYR1"/><widget class="TEvalVYR" name="EvalVYR1"/></widget>
+<customwidgets><customwidget><class>TGraphVYR</class><extends>QWidget</extends><header>MathVYR/Graficas.h</header></customwidget>
+<customwidget><class>TEvalVYR</class><extends>QWidget</extends><header>MathVYR/EvalVYR.h</header></customwidget></customwidgets></ui>)"));
+    EXPECT_NE(form->mainContainer()->findChild<QWidget*>(QStringLiteral("GraphVYR1")), nullptr);
+    EXPECT_NE(form->mainContainer()->findChild<QWidget*>(QStringLiteral("EvalVYR1")), nullptr);
+    EXPECT_TRUE(form->contents().contains(QStringLiteral("name=\"EvalVYR1\"")));
+}
+
 // A value for every property: a different one of the same type, where the type is one a
 // property editor edits as such; an invalid QVariant where it is not. Text and
 // enumeration properties come from Designer's sheet in types of its own: they are given
@@ -626,6 +715,28 @@ void CompruebaUic(const QString& ui)
     EXPECT_FALSE(codigo.contains(QStringLiteral("addWidget(EvalVYR1"))) << qPrintable(codigo);
 }
 
+// Records what Qt and Designer warn about while it lives.
+class Avisos {
+public:
+    Avisos() : FAnterior(qInstallMessageHandler(&Anota)) { FActual = this; }
+    ~Avisos()
+    {
+        qInstallMessageHandler(FAnterior);
+        FActual = nullptr;
+    }
+    Avisos(const Avisos&) = delete;
+    Avisos& operator=(const Avisos&) = delete;
+    QStringList textos;
+
+private:
+    static void Anota(QtMsgType tipo, const QMessageLogContext&, const QString& mensaje)
+    {
+        if (FActual && tipo != QtDebugMsg && tipo != QtInfoMsg) FActual->textos << mensaje;
+    }
+    QtMessageHandler FAnterior;
+    static inline Avisos* FActual = nullptr;
+};
+
 class Disposiciones : public EditorDeFormularios {
 protected:
     void Dispone(QDesignerFormWindowManagerInterface::Action accion)
@@ -675,6 +786,8 @@ TEST_F(Disposiciones, ElEvaluadorQuedaFueraDeTodaDisposicion)
         auto* g = Suelta("TGraphVYR", "GraphVYR1", {10, 10, 200, 150});
         auto* b = Suelta("QPushButton", "boton", {10, 200, 80, 30});
         auto* e = Suelta("TEvalVYR", "EvalVYR1", {300, 20, 32, 32});
+        // Designer has nothing to warn about: the evaluator is never in its commands.
+        Avisos avisos;
         if (f.seleccion)
             Selecciona({g, b, e});
         else
@@ -691,7 +804,84 @@ TEST_F(Disposiciones, ElEvaluadorQuedaFueraDeTodaDisposicion)
         QApplication::processEvents();
         CompruebaFuera(g, e, {300, 20});
         EXPECT_TRUE(dialogos.cajas.empty());
+        EXPECT_TRUE(avisos.textos.isEmpty()) << qPrintable(avisos.textos.join(QLatin1Char('\n')));
     }
+}
+
+// A splitter made of a selection that holds the evaluator is the splitter of the same
+// selection without it: the same place and size, the same panes.
+TEST_F(Disposiciones, UnDivisorSeHaceComoSiElEvaluadorNoEstuvieraSeleccionado)
+{
+    using A = QDesignerFormWindowManagerInterface;
+    struct Caso {
+        const char* nombre;
+        A::Action accion;
+        bool todo;  // Select All, else the two graphs and the button
+    };
+    const Caso casos[] = {
+        {"horizontal splitter", A::SplitHorizontalAction, false},
+        {"vertical splitter", A::SplitVerticalAction, false},
+        {"horizontal splitter, all selected", A::SplitHorizontalAction, true},
+        {"horizontal layout, all selected", A::HorizontalLayoutAction, true},
+    };
+    // What the splitter (or layout widget) made of the selection holds and where.
+    const auto divide = [this](A::Action accion, bool todo, bool conEvaluador) {
+        form->setContents(QString::fromLatin1(FormularioVacio));
+        auto* g1 = Suelta("TGraphVYR", "GraphVYR1", {10, 10, 200, 200});
+        auto* g2 = Suelta("TGraphVYR", "GraphVYR2", {220, 10, 200, 200});
+        auto* b = Suelta("QPushButton", "boton", {10, 220, 80, 30});
+        if (conEvaluador) Suelta("TEvalVYR", "EvalVYR1", {440, 240, 32, 32});
+        if (todo) {
+            Selecciona({});
+            core->formWindowManager()->setActiveFormWindow(form);
+            core->formWindowManager()->action(A::SelectAllAction)->trigger();
+        } else {
+            Selecciona({g1, g2, b});
+            if (conEvaluador) form->selectWidget(form->mainContainer()->findChild<QWidget*>("EvalVYR1"), true);
+        }
+        Dispone(accion);
+        QWidget* caja = g1->parentWidget();
+        QStringList hecho{QString::fromLatin1(caja->metaObject()->className()),
+                          QStringLiteral("%1,%2 %3x%4").arg(caja->x()).arg(caja->y()).arg(caja->width()).arg(caja->height())};
+        for (QWidget* w : {g1, g2, b})
+            hecho << QStringLiteral("%1 %2x%3").arg(w->objectName()).arg(w->width()).arg(w->height());
+        return hecho;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QStringList sin = divide(c.accion, c.todo, false);
+        Avisos avisos;
+        const QStringList con = divide(c.accion, c.todo, true);
+        EXPECT_EQ(con.join(QStringLiteral(" | ")), sin.join(QStringLiteral(" | ")));
+        QWidget* e = form->mainContainer()->findChild<QWidget*>(QStringLiteral("EvalVYR1"));
+        ASSERT_NE(e, nullptr);
+        EXPECT_FALSE(EnDisposicion(e));
+        EXPECT_EQ(e->parentWidget()->mapTo(form->mainContainer(), e->pos()), QPoint(440, 240));
+        EXPECT_TRUE(avisos.textos.isEmpty()) << qPrintable(avisos.textos.join(QLatin1Char('\n')));
+    }
+
+    // A graph and the evaluator: the graph alone, which Designer does not lay out.
+    form->setContents(QString::fromLatin1(FormularioVacio));
+    auto* g = Suelta("TGraphVYR", "GraphVYR1", {10, 10, 200, 200});
+    auto* e = Suelta("TEvalVYR", "EvalVYR1", {300, 20, 32, 32});
+    Selecciona({g, e});
+    const int antes = form->commandHistory()->count();
+    Dispone(A::SplitHorizontalAction);
+    EXPECT_EQ(form->commandHistory()->count(), antes);
+    EXPECT_EQ(g->parentWidget(), form->mainContainer());
+    EXPECT_EQ(g->geometry(), QRect(10, 10, 200, 200));
+    EXPECT_FALSE(EnDisposicion(e));
+
+    // Only evaluators selected: nothing to lay out, nothing done.
+    form->setContents(QString::fromLatin1(FormularioVacio));
+    auto* e1 = Suelta("TEvalVYR", "EvalVYR1", {300, 20, 32, 32});
+    auto* e2 = Suelta("TEvalVYR", "EvalVYR2", {300, 80, 32, 32});
+    Selecciona({e1, e2});
+    const int pasos = form->commandHistory()->count();
+    Dispone(A::GridLayoutAction);
+    EXPECT_EQ(form->commandHistory()->count(), pasos);
+    EXPECT_EQ(e1->parentWidget(), form->mainContainer());
+    EXPECT_EQ(e2->pos(), QPoint(300, 80));
 }
 
 TEST_F(Disposiciones, RomperYVolverADisponerDejaFueraAlEvaluador)
@@ -700,6 +890,7 @@ TEST_F(Disposiciones, RomperYVolverADisponerDejaFueraAlEvaluador)
     auto* g = Suelta("TGraphVYR", "GraphVYR1", {10, 10, 200, 150});
     Suelta("QPushButton", "boton", {10, 200, 80, 30});
     auto* e = Suelta("TEvalVYR", "EvalVYR1", {300, 20, 32, 32});
+    Avisos avisos;
     Selecciona({form->mainContainer()});
     Dispone(A::VerticalLayoutAction);
     Selecciona({form->mainContainer()});
@@ -734,6 +925,7 @@ TEST_F(Disposiciones, RomperYVolverADisponerDejaFueraAlEvaluador)
     form->commandHistory()->undo();
     QApplication::processEvents();
     CompruebaFuera(g, e, {300, 20});
+    EXPECT_TRUE(avisos.textos.isEmpty()) << qPrintable(avisos.textos.join(QLatin1Char('\n')));
 }
 
 // A form saved with the evaluator inside a layout (as earlier versions of the package
@@ -844,8 +1036,8 @@ protected:
 };
 
 // One step per accepted edit, typed, through a task-menu editor or reset; none for a
-// refused one; the refused value leaves the property as the component left it, shown
-// as changed only when it is.
+// refused scale, which changes nothing; a refused expression is the step that empties
+// it (none when it was empty already); the property is shown as changed only when it is.
 TEST_F(Deshacer, UnaEdicionEsUnPasoYUnaRechazadaNinguno)
 {
     DialogosDePrueba dialogos;
@@ -880,12 +1072,12 @@ TEST_F(Deshacer, UnaEdicionEsUnPasoYUnaRechazadaNinguno)
     EXPECT_TRUE(g->Custom().empty());
     EXPECT_FALSE(Cambiada("Custom"));
     dialogos.respuesta = "sin(";
-    Accion(g, "Edit Custom...")->trigger();
+    Accion(g, "Edit Custom...")->trigger();  // refused while empty: nothing changes
     EXPECT_EQ(dialogos.cajas.size(), 2u);
     dialogos.respuesta = "x^2";
     Accion(g, "Edit Custom...")->trigger();
     const QStringList hechas = {"Change Scale", "Change Scale", "Changed '_Function' of 'GraphVYR1'", "Change Custom",
-                                "Change Custom"};
+                                "Change Custom", "Change Custom"};
     EXPECT_EQ(Historia(h), hechas);
     form->cursor()->resetWidgetProperty(g, QStringLiteral("Custom"));
     EXPECT_TRUE(g->Custom().empty());
@@ -896,7 +1088,8 @@ TEST_F(Deshacer, UnaEdicionEsUnPasoYUnaRechazadaNinguno)
 
 // Undoing every step and redoing every step gives back each state: properties and
 // picture; no box on the way, also where an expression goes back to empty. A refused
-// edit at the end is no step: redoing everything ends at the last accepted state.
+// edit at the end is the step that emptied the expression: redoing everything ends
+// where the developer was.
 TEST_F(Deshacer, DeshacerYRehacerDevuelvenCadaEstado)
 {
     DialogosDePrueba dialogos;
@@ -916,7 +1109,8 @@ TEST_F(Deshacer, DeshacerYRehacerDevuelvenCadaEstado)
     estados.push_back(Ahora());
     Teclea(campo, g, "Custom", "x*x");
     estados.push_back(Ahora());
-    Teclea(campo, g, "Custom", "sin(x)+");  // refused: no step
+    Teclea(campo, g, "Custom", "sin(x)+");  // refused: the expression emptied
+    estados.push_back(Ahora());
     delete campo;  // the developer leaves the field, then undoes
     ASSERT_EQ(h->index(), static_cast<int>(estados.size()) - 1);
     dialogos.cajas.clear();
@@ -929,13 +1123,13 @@ TEST_F(Deshacer, DeshacerYRehacerDevuelvenCadaEstado)
         h->redo();
         EXPECT_TRUE(Ahora() == estados[i]) << "redo to state " << i;
     }
-    EXPECT_EQ(g->customTexto(), "x*x");
+    EXPECT_TRUE(g->customTexto().isEmpty());
     EXPECT_TRUE(dialogos.cajas.empty()) << qPrintable(dialogos.cajas.front().mensaje);
 }
 
 // Designer's text dialog (the "..." button of a text property) writes its text itself,
-// twice in a row: a refused text shows one box and leaves no step; an accepted one is
-// one step.
+// twice in a row: a refused text shows one box, and empties nothing when the expression
+// was empty; an accepted one is one step.
 TEST_F(Deshacer, ElDialogoDeTextoDeDesignerEsComoTeclear)
 {
     DialogosDePrueba dialogos;
@@ -956,19 +1150,158 @@ TEST_F(Deshacer, ElDialogoDeTextoDeDesignerEsComoTeclear)
     EXPECT_EQ(h->index(), antes.size() + 1);
 
     // A refused text typed next: Designer merges its keystrokes into its step of x*x,
-    // which keeps x*x all the same.
+    // which keeps x*x all the same; the refusal is a step of its own.
     auto* campo = CampoDelEditorDePropiedades<QLineEdit>();
     Teclea(campo, g, "Custom", "sin(x)+");
     delete campo;
     EXPECT_EQ(dialogos.cajas.size(), 2u);
     EXPECT_TRUE(g->Custom().empty());
-    EXPECT_EQ(h->index(), antes.size() + 1);
+    EXPECT_EQ(h->index(), antes.size() + 2);
+    h->undo();
+    EXPECT_EQ(g->customTexto(), "x*x");
     h->undo();
     EXPECT_TRUE(g->Custom().empty());
     h->redo();
     EXPECT_EQ(g->customTexto(), "x*x");
-    h->undo();
+    h->redo();
+    EXPECT_TRUE(g->Custom().empty());
     EXPECT_EQ(dialogos.cajas.size(), 2u);
+}
+
+// How many of the boxes shown said that an expression was refused.
+std::size_t Rechazos(const DialogosDePrueba& dialogos)
+{
+    std::size_t n = 0;
+    for (const CajaMostrada& caja : dialogos.cajas) n += caja.mensaje == QStringLiteral("Error in expresion");
+    return n;
+}
+
+// A refused expression empties the property: that is one step, from the good text to
+// the empty one, whichever way the text came; its box shows once, when it is refused,
+// and neither undo nor redo shows it again. Undo gives the good text back (the
+// evaluator evaluates it, with its result box), redo empties it.
+TEST_F(Deshacer, UnaExpresionRechazadaEsElPasoQueLaVacia)
+{
+    enum Via { Tecleada, DialogoDelPaquete, DialogoDeDesigner };
+    struct Caso {
+        const char* nombre;
+        Via via;
+        bool evaluador;
+    };
+    const Caso casos[] = {
+        {"graph, typed", Tecleada, false},
+        {"graph, package dialog", DialogoDelPaquete, false},
+        {"graph, Designer's text dialog", DialogoDeDesigner, false},
+        {"evaluator, typed", Tecleada, true},
+        {"evaluator, package dialog", DialogoDelPaquete, true},
+    };
+    int evaluadores = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DialogosDePrueba dialogos;
+        QWidget* w = g;
+        const char* propiedad = "Custom";
+        const char* accion = "Edit Custom...";
+        if (c.evaluador) {
+            const QByteArray nombre = "EvalVYR" + QByteArray::number(++evaluadores);
+            w = Suelta("TEvalVYR", nombre.constData(), {300, 20 + 40 * evaluadores, 32, 32});
+            propiedad = "_Expresion";
+            accion = "Edit _Expresion...";
+        }
+        Selecciona({w});
+        QDesignerPropertySheetExtension* hoja = Hoja(w);
+        const int indice = hoja->indexOf(QString::fromLatin1(propiedad));
+        const auto escribe = [&](const QByteArray& texto) {
+            switch (c.via) {
+            case Tecleada: {
+                auto* campo = CampoDelEditorDePropiedades<QLineEdit>();
+                Teclea(campo, w, propiedad, texto);
+                delete campo;
+                break;
+            }
+            case DialogoDelPaquete:
+                dialogos.respuesta = QString::fromLatin1(texto);
+                Accion(w, QString::fromLatin1(accion))->trigger();
+                break;
+            case DialogoDeDesigner:
+                core->propertyEditor()->setObject(w);
+                for (int i = 0; i < 2; ++i) form->cursor()->setWidgetProperty(w, QString::fromLatin1(propiedad), texto);
+                QApplication::processEvents();
+                break;
+            }
+        };
+        const auto texto = [&] { return w->property(propiedad).toByteArray(); };
+        QUndoStack* h = form->commandHistory();
+        escribe("x^2/4");
+        ASSERT_EQ(texto(), "x^2/4");
+        const int pasos = h->index();
+        const std::size_t cajas = dialogos.cajas.size();
+
+        escribe("sin(x)+");
+        EXPECT_TRUE(texto().isEmpty());
+        EXPECT_EQ(h->index(), pasos + 1);
+        ASSERT_EQ(dialogos.cajas.size(), cajas + 1);
+        EXPECT_EQ(Rechazos(dialogos), 1u);
+        EXPECT_FALSE(hoja->isChanged(indice));
+
+        h->undo();
+        EXPECT_EQ(texto(), "x^2/4");
+        EXPECT_TRUE(hoja->isChanged(indice));
+        h->redo();
+        EXPECT_TRUE(texto().isEmpty());
+        EXPECT_FALSE(hoja->isChanged(indice));
+        EXPECT_EQ(Rechazos(dialogos), 1u);
+        if (!c.evaluador) {
+            EXPECT_EQ(dialogos.cajas.size(), cajas + 1);
+        }
+        EXPECT_FALSE(form->contents().contains(QStringLiteral("name=\"%1\"").arg(QString::fromLatin1(propiedad))));
+    }
+}
+
+// Reset of Scale (the property editor's arrow) while the field of Scale has the focus:
+// the initial scale at once, as one reset step, and the property not changed, so the
+// form does not store it; a value being typed gives way to it.
+TEST_F(Deshacer, ReiniciarLaEscalaActuaEnUnPaso)
+{
+    struct Caso {
+        const char* nombre;
+        const char* tecleada;  // typed and not committed when the arrow is clicked
+    };
+    for (const Caso& c : {Caso{"nothing typed", nullptr}, Caso{"40 being typed", "40"}}) {
+        SCOPED_TRACE(c.nombre);
+        DialogosDePrueba dialogos;
+        QUndoStack* h = form->commandHistory();
+        auto* numero = CampoDelEditorDePropiedades<QSpinBox>();
+        Teclea(numero, g, "Scale", "25");
+        ASSERT_EQ(g->Scale(), 25);
+        ASSERT_TRUE(Cambiada("Scale"));
+        const int pasos = h->index();
+        if (c.tecleada) Teclea(numero, g, "Scale", c.tecleada, false);
+        form->cursor()->resetWidgetProperty(g, QStringLiteral("Scale"));  // the arrow's reset command
+        EXPECT_EQ(g->Scale(), 10);
+        QApplication::processEvents();
+        EXPECT_EQ(g->Scale(), 10);
+        EXPECT_FALSE(Cambiada("Scale"));
+        ASSERT_EQ(h->index(), pasos + 1);
+        EXPECT_TRUE(h->text(pasos).startsWith(QStringLiteral("Reset"))) << qPrintable(h->text(pasos));
+        EXPECT_FALSE(form->contents().contains(QStringLiteral("name=\"Scale\"")));
+
+        Q_EMIT numero->editingFinished();  // the field loses the focus
+        QApplication::processEvents();
+        QApplication::processEvents();
+        delete numero;
+        EXPECT_EQ(g->Scale(), 10);
+        EXPECT_EQ(h->index(), pasos + 1);
+        EXPECT_FALSE(Cambiada("Scale"));
+
+        h->undo();
+        EXPECT_EQ(g->Scale(), 25);
+        EXPECT_TRUE(Cambiada("Scale"));
+        h->redo();
+        EXPECT_EQ(g->Scale(), 10);
+        EXPECT_FALSE(Cambiada("Scale"));
+        EXPECT_TRUE(dialogos.cajas.empty());
+    }
 }
 
 TEST_F(Deshacer, ElEvaluadorVuelveASuExpresionVaciaSinCaja)

@@ -4,8 +4,10 @@
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowCursorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
 #include <QtDesigner/QExtensionManager>
 
+#include "HojaMathVYR.h"
 #include "SustitutoEvalVYR.h"
 
 namespace {
@@ -53,6 +55,50 @@ QList<QObject*> AnfitrionDisenador::Seleccion() const
     return seleccion;
 }
 
+namespace {
+
+// The package's sheet of a component on a form, if it has one.
+HojaMathVYR* HojaDe(QDesignerFormWindowInterface* formulario, QObject* componente)
+{
+    QExtensionManager* extensiones = formulario->core()->extensionManager();
+    QObject* hoja = extensiones ? extensiones->extension(componente, Q_TYPEID(QDesignerPropertySheetExtension)) : nullptr;
+    return qobject_cast<HojaMathVYR*>(hoja);
+}
+
+// One undo step of the form's cursor that writes `valor` to `nombre` of each component.
+void PasoDeEscritura(QDesignerFormWindowInterface* formulario, const QList<QObject*>& componentes,
+                     const QByteArray& nombre, const QVariant& valor)
+{
+    formulario->beginCommand(QStringLiteral("Change %1").arg(QString::fromLatin1(nombre)));
+    for (QObject* c : componentes)
+        if (c->isWidgetType())
+            formulario->cursor()->setWidgetProperty(static_cast<QWidget*>(c), QString::fromLatin1(nombre), valor);
+    formulario->endCommand();
+}
+
+} // namespace
+
+void AnotaRechazo(QDesignerFormWindowInterface* formulario, const QList<QObject*>& componentes,
+                  const QByteArray& nombre, const QList<std::pair<QVariant, bool>>& anteriores)
+{
+    if (!formulario || componentes.size() != anteriores.size()) return;
+    bool habia = false;
+    for (const auto& [valor, cambiada] : anteriores) habia = habia || !valor.toString().isEmpty();
+    if (!habia) return;  // empty before and after: nothing changed
+    // Designer's command reads the value before from the sheet: each sheet shows the
+    // value the refusal took away while the step is made. The step writes the empty
+    // expression the components already hold, which shows no box.
+    QList<HojaMathVYR*> hojas;
+    for (int i = 0; i < componentes.size(); ++i) {
+        HojaMathVYR* hoja = HojaDe(formulario, componentes[i]);
+        if (!hoja) continue;
+        hoja->MuestraAnterior(hoja->indexOf(QString::fromLatin1(nombre)), anteriores[i].first, anteriores[i].second);
+        hojas << hoja;
+    }
+    PasoDeEscritura(formulario, componentes, nombre, QByteArray());
+    for (HojaMathVYR* hoja : hojas) hoja->OlvidaAnterior();
+}
+
 void AnfitrionDisenador::EscribePropiedad(const QList<QObject*>& componentes, const QByteArray& nombre,
                                           const QVariant& valor)
 {
@@ -64,14 +110,27 @@ void AnfitrionDisenador::EscribePropiedad(const QList<QObject*>& componentes, co
         for (QObject* c : componentes) c->setProperty(nombre.constData(), valor);
         return;
     }
+    // What each component holds before, as its sheet shows it: a refusal's step goes
+    // back to it.
+    QList<std::pair<QVariant, bool>> anteriores;
+    for (QObject* c : componentes) {
+        QDesignerPropertySheetExtension* hoja = HojaDe(FFormulario, c);
+        const int indice = hoja ? hoja->indexOf(QString::fromLatin1(nombre)) : -1;
+        anteriores.append({c->property(nombre.constData()), indice >= 0 && hoja->isChanged(indice)});
+    }
     QUndoStack* historia = FFormulario->commandHistory();
     const int antes = historia->index();
-    FFormulario->beginCommand(QStringLiteral("Change %1").arg(QString::fromLatin1(nombre)));
-    for (QObject* c : componentes)
-        if (c->isWidgetType()) FFormulario->cursor()->setWidgetProperty(static_cast<QWidget*>(c), QString::fromLatin1(nombre), valor);
-    FFormulario->endCommand();
+    PasoDeEscritura(FFormulario, componentes, nombre, valor);
     const QUndoCommand* paso = historia->index() > antes ? historia->command(historia->index() - 1) : nullptr;
-    if (paso && (paso->childCount() == 0 || Rechazado(componentes, nombre, valor))) QuitaPasosSobre(historia, antes);
+    if (!paso) return;
+    if (paso->childCount() == 0) {
+        QuitaPasosSobre(historia, antes);
+    } else if (Rechazado(componentes, nombre, valor)) {
+        // Designer's step would write the refused text again on redo, with its box:
+        // the step of the refusal empties the expression instead.
+        QuitaPasosSobre(historia, antes);
+        AnotaRechazo(FFormulario, componentes, nombre, anteriores);
+    }
 }
 
 TareasMathVYR::TareasMathVYR(QWidget* componente, QObject* parent) : QObject(parent), FComponente(componente)

@@ -6,6 +6,7 @@
 #include <QtDesigner/QDesignerTaskMenuExtension>
 #include <QtDesigner/QExtensionFactory>
 #include <QAction>
+#include <utility>
 #include "Diseno.h"
 
 class QDesignerFormEditorInterface;
@@ -14,8 +15,17 @@ class QUndoStack;
 
 // Takes the steps above `indice` off Designer's undo history without undoing them: steps
 // that changed nothing the history could give back (the keystrokes of a value that is
-// judged only when committed, a refused text, an edit that set nothing).
+// judged only when committed, an edit that set nothing), or that recorded a refused
+// text, which the step of the refusal replaces.
 void QuitaPasosSobre(QUndoStack* historia, int indice);
+
+// Records a refusal that has just emptied the expression `nombre` of `componentes` as
+// one step of the form's history, from the values they held before (`anteriores`,
+// with whether each was changed) to the empty expression. Nothing is written now and no
+// box is shown; undoing the step writes the old values back, redoing it empties them.
+// No step when none of them held an expression.
+void AnotaRechazo(QDesignerFormWindowInterface* formulario, const QList<QObject*>& componentes,
+                  const QByteArray& nombre, const QList<std::pair<QVariant, bool>>& anteriores);
 
 // Whether a component refused the text `escrito`: a text that is not blank reads back
 // empty (`leido`). Values of other types are never refused this way.
@@ -30,8 +40,9 @@ public:
     }
     // The selected widgets of the component's class, the component first.
     QList<QObject*> Seleccion() const override;
-    // One undo step that writes the property of every given component; none when the
-    // components refuse the value (a text that reads back empty) or nothing was set.
+    // One undo step that writes the property of every given component; none when
+    // nothing was set. A refused text (one that reads back empty) is the step of the
+    // refusal: from the values before to the empty expression.
     void EscribePropiedad(const QList<QObject*>& componentes, const QByteArray& nombre,
                           const QVariant& valor) override;
 

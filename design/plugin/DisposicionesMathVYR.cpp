@@ -6,6 +6,7 @@
 #include <vector>
 #include <QUndoStack>
 #include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowCursorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerLayoutDecorationExtension>
@@ -38,25 +39,41 @@ void Saca(QDesignerFormWindowInterface* form, TEvalVYR* evaluador)
     evaluador->raise();
 }
 
-// The evaluators that stand free on a container with a layout, set aside while Designer
-// breaks or changes that layout. Designer's commands for those gather every child of
-// the container and, undone, would put an evaluator into the layout (a grid's undo
-// even aborts Designer, whose saved grid state does not know it); set aside, the
-// evaluators are not among them.
+// The evaluators of a form, kept out of one of Designer's layout commands. Designer lays
+// out the selected widgets, or every child of a container, and records them in its
+// command; an evaluator among them would be put into the layout and size it (a splitter
+// of a graph and an evaluator is a strip as high as the icon), and undoing or breaking
+// the layout would try to take it out again, with Designer's warnings, or abort (a
+// grid's saved state does not know it). So while Designer's handler runs, the
+// evaluators are not selected and stand aside, off the form's widgets, and the command
+// is made as if they were not there; they come back to their places afterwards. (A
+// break of layouts reads the selection only to find the layouts, and keeps it.)
 class Apartados {
 public:
-    void Aparta(QDesignerFormWindowInterface* form)
+    // Sets the evaluators aside, for a new layout (`disponer`) also out of the selection;
+    // false when a new layout would hold nothing but evaluators. Designer is then told
+    // that the selection changed, so that it judges what to lay out, and whether it can,
+    // from the selection without them.
+    bool Aparta(QDesignerFormWindowManagerInterface* formularios, QDesignerFormWindowInterface* form, bool disponer)
     {
         FApartados.clear();
+        FFormulario = form;
         QWidget* principal = form ? form->mainContainer() : nullptr;
-        if (!principal) return;
+        if (!principal) return true;
+        const int seleccionados = form->cursor()->selectedWidgetCount();
+        int evaluadores = 0;
+        for (int i = 0; i < seleccionados; ++i)
+            if (qobject_cast<TEvalVYR*>(form->cursor()->selectedWidget(i))) ++evaluadores;
+        if (disponer && seleccionados > 0 && evaluadores == seleccionados) return false;
         for (TEvalVYR* evaluador : principal->findChildren<TEvalVYR*>()) {
-            QWidget* padre = evaluador->parentWidget();
-            if (!padre->layout() || evaluador->EnDisposicion()) continue;
-            FApartados.push_back({evaluador, padre, evaluador->pos()});
+            if (evaluador->EnDisposicion()) continue;
+            if (disponer) form->selectWidget(evaluador, false);
+            FApartados.push_back({evaluador, evaluador->parentWidget(), evaluador->pos()});
             evaluador->setParent(form);
         }
-        FFormulario = form;
+        if (disponer && evaluadores > 0 && formularios->metaObject()->indexOfSlot("slotUpdateActions()") >= 0)
+            QMetaObject::invokeMethod(formularios, "slotUpdateActions");
+        return true;
     }
     void Devuelve()
     {
@@ -82,17 +99,26 @@ private:
 };
 
 // Runs Designer's own handler of `accion` (the slot `ranura` of the form window
-// manager) with the evaluators set aside. A Designer without that slot is left as it is.
+// manager) with the evaluators set aside, and not at all when only evaluators are
+// selected or when Designer cannot lay out the selection without them (a single
+// widget). The handler reads what to lay out from the action that calls it: it is
+// called by a hidden copy of the action, with the same data. A Designer without that
+// slot is left as it is.
 void ApartaAlrededor(QDesignerFormWindowManagerInterface* formularios, QAction* accion, const char* ranura)
 {
     const QByteArray firma = QMetaObject::normalizedSignature(ranura);
     if (!accion || formularios->metaObject()->indexOfSlot(firma.constData()) < 0) return;
     static Apartados apartados;
+    auto* relevo = new QAction(accion->text(), accion);
+    relevo->setData(accion->data());
+    QObject::connect(relevo, SIGNAL(triggered()), formularios, QByteArray("1" + firma).constData());
     QObject::disconnect(accion, &QAction::triggered, formularios, nullptr);
-    QObject::connect(accion, &QAction::triggered, formularios,
-                     [formularios] { apartados.Aparta(formularios->activeFormWindow()); });
-    QObject::connect(accion, SIGNAL(triggered()), formularios, QByteArray("1" + firma).constData());
-    QObject::connect(accion, &QAction::triggered, formularios, [] { apartados.Devuelve(); });
+    const bool disponer = firma != "slotActionBreakLayoutActivated()";
+    QObject::connect(accion, &QAction::triggered, formularios, [formularios, accion, relevo, disponer] {
+        if (apartados.Aparta(formularios, formularios->activeFormWindow(), disponer) && accion->isEnabled())
+            relevo->trigger();
+        apartados.Devuelve();
+    });
 }
 
 } // namespace

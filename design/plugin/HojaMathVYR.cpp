@@ -10,6 +10,7 @@
 #include <QtDesigner/QDesignerFormWindowCursorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerPropertyEditorInterface>
+#include <QtDesigner/QDesignerWidgetDataBaseInterface>
 #include <QtDesigner/QExtensionManager>
 #include <memory>
 #include <utility>
@@ -68,12 +69,19 @@ bool HojaMathVYR::Ofrecida(int index) const { return FOfrecidas.isEmpty() || FOf
 
 QVariant HojaMathVYR::property(int index) const
 {
+    if (FAnterior && FAnterior->indice == index) return FAnterior->valor;
     const auto tecleada = FTecleadas.constFind(index);
     return tecleada != FTecleadas.constEnd() ? *tecleada : FInterna->property(index);
 }
 
+void HojaMathVYR::MuestraAnterior(int index, const QVariant& valor, bool cambiada)
+{
+    FAnterior = Anterior{index, valor, cambiada};
+}
+
 bool HojaMathVYR::isChanged(int index) const
 {
+    if (FAnterior && FAnterior->indice == index) return FAnterior->cambiada;
     if (!Ofrecida(index) || !FInterna->isChanged(index)) return false;
     // An expression emptied by a refusal is back at its initial value.
     const QVariant valor = FInterna->property(index);
@@ -107,6 +115,11 @@ std::unique_ptr<platform::TPropertyEditor> EditorDe(QWidget* componente, const Q
 void HojaMathVYR::setProperty(int index, const QVariant& value)
 {
     if (!Ofrecida(index) || FRestaurando) return;
+    // The step of a refusal empties what the refusal has emptied already.
+    if (FAnterior && FAnterior->indice == index) {
+        FAnterior.reset();
+        return Escribe(index, value);
+    }
     if (!AnfitrionDisenador::EscribeElPaquete() && FComponente) {
         AnfitrionDisenador anfitrion(QDesignerFormWindowInterface::findFormWindow(FComponente), FComponente);
         const std::unique_ptr<platform::TPropertyEditor> editor = EditorDe(FComponente, propertyName(index), anfitrion);
@@ -151,17 +164,33 @@ void HojaMathVYR::EscribeDesdeDesigner(int index, const QVariant& value)
     // Designer's text dialog (the "..." button) writes its text twice in a row: the
     // same refused text again is not judged again.
     if (FRechazada && FRechazada->first == index && FRechazada->second == value) return;
-    auto* form = QDesignerFormWindowInterface::findFormWindow(FComponente);
+    const QPointer<QDesignerFormWindowInterface> form = QDesignerFormWindowInterface::findFormWindow(FComponente);
     const QPointer<QUndoStack> historia = form ? form->commandHistory() : nullptr;
     const int antes = historia ? historia->index() : -1;
+    // Designer's step has read the value before already; it is still stored.
+    const std::pair<QVariant, bool> anterior{FInterna->property(index), isChanged(index)};
     Escribe(index, value);
     if (!TextoRechazado(value, FInterna->property(index))) return;
     FRechazada = std::make_pair(index, value);
-    // Once Designer has recorded its step for the refused text, the step goes: it
-    // changed nothing that undo could give back.
-    QTimer::singleShot(0, this, [this, historia, antes] {
+    // Once Designer has recorded its step for the refused text, which would write the
+    // text again on redo, with its box, the step of the refusal takes its place.
+    QTimer::singleShot(0, this, [this, form, historia, antes, index, anterior] {
         FRechazada.reset();
-        if (historia && antes >= 0 && historia->index() == antes + 1) QuitaPasosSobre(historia, antes);
+        if (form && historia && antes >= 0 && FComponente) {
+            if (historia->index() == antes + 1) {
+                QuitaPasosSobre(historia, antes);
+            } else if (historia->index() == antes && antes > 0) {
+                // Designer merged the refused text into its step for the same property
+                // just before: that step is given back its own value (a write Designer
+                // merges the same way, which the component does not see).
+                FRestaurando = true;
+                form->cursor()->setWidgetProperty(FComponente, propertyName(index), anterior.first);
+                FRestaurando = false;
+                QuitaPasosSobre(historia, antes);  // when nothing was merged, that write is a step
+            }
+            if (historia->index() == antes)
+                AnotaRechazo(form, {FComponente.data()}, propertyName(index).toLatin1(), {anterior});
+        }
         // The property editor reloads the component, closing the field that still
         // shows the refused text: it shows what is stored.
         QDesignerPropertyEditorInterface* propiedades = FCore ? FCore->propertyEditor() : nullptr;
@@ -193,12 +222,54 @@ void HojaMathVYR::Escribe(int index, const QVariant& value)
         QTimer::singleShot(0, this, [this, index] { Refresca(index); });
 }
 
+QVariant HojaMathVYR::ValorInicial(int index) const
+{
+    QDesignerWidgetDataBaseInterface* base = FCore ? FCore->widgetDataBase() : nullptr;
+    const int elemento = base && FComponente ? base->indexOfObject(FComponente) : -1;
+    if (elemento < 0) return {};
+    return base->item(elemento)->defaultPropertyValues().value(index);
+}
+
 bool HojaMathVYR::reset(int index)
 {
     if (!Ofrecida(index)) return false;
-    if (!EsExpresion(index)) return FInterna->reset(index);
-    Escribe(index, QByteArray());  // the empty expression of a new component
+    FAnterior.reset();  // the reset step has read the value before: it is shown no longer
+    if (FTecleadas.contains(index)) DescartaTecleo(index);
+    if (EsExpresion(index)) {
+        Escribe(index, QByteArray());  // the empty expression of a new component
+        return true;
+    }
+    if (FInterna->reset(index)) return true;
+    // Designer would write the initial value through setProperty, where a property of
+    // a package editor waits for the commit while its field has the focus: written here
+    // at once instead, as the reset step Designer records.
+    const QVariant inicial = ValorInicial(index);
+    if (!inicial.isValid()) return false;
+    Escribe(index, inicial);
     return true;
+}
+
+void HojaMathVYR::DescartaTecleo(int index)
+{
+    // The typed value gives way to the reset. Designer's reset step has read the typed
+    // value as the one before, above the keystrokes' steps: once it is recorded, both
+    // go and a reset step from the value the component held is made in their place.
+    const std::pair<QVariant, bool> anterior{FInterna->property(index), FCambiadaAntes.value(index)};
+    FTecleadas.remove(index);
+    FCambiadaAntes.remove(index);
+    if (!FTecleadas.isEmpty()) return;
+    const int inicio = std::exchange(FInicioTecleo, -1);
+    auto* form = QDesignerFormWindowInterface::findFormWindow(FComponente);
+    const QPointer<QUndoStack> historia = form ? form->commandHistory() : nullptr;
+    if (!historia || inicio < 0) return;
+    QTimer::singleShot(0, this, [this, historia, inicio, index, anterior] {
+        auto* formulario = FComponente ? QDesignerFormWindowInterface::findFormWindow(FComponente) : nullptr;
+        if (!historia || !formulario) return;
+        QuitaPasosSobre(historia, inicio);
+        MuestraAnterior(index, anterior.first, anterior.second);
+        formulario->cursor()->resetWidgetProperty(FComponente, propertyName(index));
+        FAnterior.reset();
+    });
 }
 
 void HojaMathVYR::AlConfirmar()

@@ -9,8 +9,13 @@
 //   once to the property editor's SetValue, as the designer's property list does with
 //   a value typed as text. The component then judges it: an accepted expression is
 //   stored, a refused one shows its box and empties the property; a scale outside
-//   1..500 shows the editor's range error and keeps the value.
+//   1..500 shows the editor's range error and keeps the value. A refused expression
+//   empties the property, and that is one step of the history: undoing it gives the
+//   expression back, redoing it empties the property again, without a box either way.
 // - An emptied expression is not a changed property: the saved form does not carry it.
+// - Reset (the property editor's arrow) writes the property's initial value at once,
+//   as one reset step, and leaves the property not changed, also while the field of
+//   the property has the focus.
 // - The evaluator's stand-in offers only the evaluator's published properties, plus its
 //   name and position, which Designer needs to place it; nothing else can be set, so
 //   that a saved form always compiles.
@@ -46,6 +51,11 @@ public:
     bool isAttribute(int index) const override { return FInterna->isAttribute(index); }
     void setAttribute(int index, bool b) override { FInterna->setAttribute(index, b); }
     QVariant property(int index) const override;
+    // While a step that records a refusal is made: the sheet shows `valor` (changed as
+    // `cambiada` says) for the property `index`, the value the refusal took away, so that
+    // the step records it as the value before; undoing the step writes it back.
+    void MuestraAnterior(int index, const QVariant& valor, bool cambiada);
+    void OlvidaAnterior() { FAnterior.reset(); }
     void setProperty(int index, const QVariant& value) override;
     bool isChanged(int index) const override;
     void setChanged(int index, bool changed) override { FInterna->setChanged(index, changed); }
@@ -64,10 +74,14 @@ private:
     // expression (cleared, reset, restored by undo) is the empty property of a new
     // component and shows no box.
     void Escribe(int index, const QVariant& value);
+    // Drops the value being typed for the property, which a reset replaces.
+    void DescartaTecleo(int index);
+    // The value a new component of its class has (Designer's own record of it).
+    QVariant ValorInicial(int index) const;
     // Whether the property is an expression of the package (edited as a string).
     bool EsExpresion(int index) const;
     // An expression written by Designer itself (its text dialog, undo, redo): judged
-    // once, and a refused one leaves no step in the history.
+    // once; a refused one leaves the step of the refusal in the history.
     void EscribeDesdeDesigner(int index, const QVariant& value);
 
     QDesignerPropertySheetExtension* FInterna;
@@ -79,6 +93,12 @@ private:
     int FInicioTecleo = -1;                // the history's index before the keystrokes' steps
     std::optional<std::pair<int, QVariant>> FRechazada;  // the text just refused
     bool FRestaurando = false;             // giving a merged step its value back
+    struct Anterior {
+        int indice;
+        QVariant valor;
+        bool cambiada;
+    };
+    std::optional<Anterior> FAnterior;     // shown while a refusal's step is made
 };
 
 // Gives each MathVYR component its HojaMathVYR over the sheet that Designer's own
