@@ -107,13 +107,13 @@ protected:
     }
 
     // A field of Designer's property editor with the keyboard focus, as while the
-    // developer types a value there.
+    // developer types a value there: in the list of properties.
     template <typename Campo>
     Campo* CampoDelEditorDePropiedades()
     {
         QWidget* propiedades = core->propertyEditor();
         propiedades->show();
-        auto* campo = new Campo(propiedades);
+        auto* campo = new Campo(propiedades->findChild<QTreeWidget*>()->viewport());
         campo->show();
         campo->activateWindow();
         campo->setFocus();
@@ -371,6 +371,29 @@ TEST_F(EditorDeFormularios, SoloElValorConfirmadoEnElEditorDePropiedadesSeJuzga)
     Accion(g, "Edit Custom...")->trigger();  // refused through the dialog
     EXPECT_FALSE(form->contents().contains(QStringLiteral("name=\"Custom\"")));
     delete campo;
+}
+
+// The filter field above the list of properties edits no property: a write that comes
+// while it has the focus (an undo, a redo) is made at once.
+TEST_F(EditorDeFormularios, ElFiltroDelEditorDePropiedadesNoEsUnCampoDePropiedad)
+{
+    DialogosDePrueba dialogos;
+    auto* g = Suelta("TGraphVYR", "GraphVYR1", {10, 10, 200, 200});
+    Selecciona({g});
+    QWidget* propiedades = core->propertyEditor();
+    propiedades->show();
+    QLineEdit* filtro = nullptr;
+    for (auto* linea : propiedades->findChildren<QLineEdit*>())
+        if (!propiedades->findChild<QTreeWidget*>()->isAncestorOf(linea)) filtro = linea;
+    ASSERT_NE(filtro, nullptr);
+    filtro->activateWindow();
+    filtro->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), filtro);
+    form->cursor()->setWidgetProperty(g, QStringLiteral("Custom"), QByteArray("x^2/4"));
+    EXPECT_EQ(qobject_cast<TGraphVYR*>(g)->Custom().str(), "x^2/4");
+    form->cursor()->setWidgetProperty(g, QStringLiteral("Scale"), 30);
+    EXPECT_EQ(g->property("Scale").toInt(), 30);
 }
 
 // The evaluator: the typed expression is judged on commit, with its result box.

@@ -1,5 +1,6 @@
 #include "HojaMathVYR.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
@@ -93,7 +94,11 @@ QWidget* HojaMathVYR::CampoEnEdicion() const
     QWidget* foco = QApplication::focusWidget();
     QWidget* propiedades = FCore ? FCore->propertyEditor() : nullptr;
     if (!foco || !propiedades || !propiedades->isAncestorOf(foco)) return nullptr;
-    if (qobject_cast<QLineEdit*>(foco) || qobject_cast<QAbstractSpinBox*>(foco)) return foco;
+    if (!qobject_cast<QLineEdit*>(foco) && !qobject_cast<QAbstractSpinBox*>(foco)) return nullptr;
+    // A field of a property's row lies in the list of properties; the filter above it
+    // (or any other field of the property editor) edits no property.
+    for (QWidget* w = foco->parentWidget(); w && w != propiedades; w = w->parentWidget())
+        if (qobject_cast<QAbstractItemView*>(w)) return foco;
     return nullptr;
 }
 
@@ -213,6 +218,8 @@ void HojaMathVYR::Escribe(int index, const QVariant& value)
     if (value.toString().isEmpty() && EsExpresion(index)) {
         const SinCajas sinCajas;
         FInterna->setProperty(index, value);
+        // Designer shows the value it wrote as changed: the empty expression is not.
+        QTimer::singleShot(0, this, [this, index] { Refresca(index); });
         return;
     }
     FInterna->setProperty(index, value);
