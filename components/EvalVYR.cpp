@@ -6,6 +6,7 @@
 #include "Dialogos.h"
 #include "EntornoFlotante.h"
 #include "FormatoNumero.h"
+#include "MensajeDeError.h"
 #include "MotorExpresion.h"
 #include "Texto8Bits.h"
 #include "ValorAvisado.h"
@@ -35,13 +36,15 @@ struct TEvalVYR::Datos {
     bool F_ErrorSyntax = false;
     bool F_ErrorExecute = false;
     QRect FPosicion;
+    // What is wrong and where: the refusal's, or the last failed evaluation's.
+    mathvyr::Diagnostico FDiagnostico;
 
     // The values the change signals announced last: those of a new evaluator at first.
     struct Avisados {
         explicit Avisados(const Datos& d)
             : expresion(d.FMotor.Expresion()), x_value(d.Fx_value), radianes(d.FMotor.Radianes()),
               resultado(d.F_Result), errorSintaxis(d.F_ErrorSyntax), errorEjecucion(d.F_ErrorExecute),
-              error(d.FMotor.Error())
+              error(d.FMotor.Error()), codigo(d.FDiagnostico.codigo), posicion(d.FDiagnostico.posicion)
         {
         }
         platform::ValorAvisado<EvalVYR::TCadLeer> expresion;
@@ -49,6 +52,8 @@ struct TEvalVYR::Datos {
         platform::ValorAvisado<bool> radianes;
         platform::ValorAvisado<long double> resultado;
         platform::ValorAvisado<bool> errorSintaxis, errorEjecucion, error;
+        platform::ValorAvisado<int> codigo, posicion;
+        platform::ValorAvisado<QString> mensaje;
     } FAvisados{*this};
 };
 
@@ -75,9 +80,11 @@ void TEvalVYR::NuevaExpresion(const EvalVYR::TCadLeer& value)
     Datos& d = *FDatos;
     const EvalVYR::TCadLeer copia = value;  // the value may be CustomActual itself
     d.F_ErrorSyntax = false;
-    if (d.FMotor.Acepta(copia) != Motor::Correcta) {
+    if (const int codigo = d.FMotor.Acepta(copia); codigo != Motor::Correcta) {
         d.FMotor.PonError(true);
         d.F_ErrorSyntax = true;
+        d.FDiagnostico = copia.Mutilado() ? mathvyr::DiagnosticoDeTextoCortado()
+                                          : d.FMotor.DiagnosticoDeRechazo(copia.str(), codigo);
         if (Disenando())
             MessageDlg(QStringLiteral("Error in expresion"), TMsgDlgType::mtError, platform::mbOK);
         else
@@ -85,6 +92,7 @@ void TEvalVYR::NuevaExpresion(const EvalVYR::TCadLeer& value)
         AvisaCambios();
         return;
     }
+    d.FDiagnostico = {};
     mathvyr::EscribeCustomActual(EvalVYR::CustomActual, copia);
     NuevaX(d.Fx_value);
 }
@@ -100,7 +108,8 @@ void TEvalVYR::NuevaX(long double value)
     }
     d.FMotor.PonError(false);
     d.F_ErrorExecute = false;
-    const long double r = Evalua(d.Fx_value);
+    const long double r = d.FMotor.EvaluaExpresion(d.FMotor.Posfija(), d.Fx_value);
+    d.FDiagnostico = mathvyr::DiagnosticoDeFalla(d.FMotor.Error() ? d.FMotor.UltimaFalla() : mathvyr::ClaseDeFalla::Ninguna);
     if (d.FMotor.Error()) {
         d.F_ErrorExecute = true;
         if (Disenando())
@@ -133,6 +142,9 @@ void TEvalVYR::AvisaCambios()
     d.FAvisados.errorSintaxis.Compara(d.F_ErrorSyntax, [this](bool v) { Q_EMIT _ErrorSyntaxChanged(v); });
     d.FAvisados.errorEjecucion.Compara(d.F_ErrorExecute, [this](bool v) { Q_EMIT _ErrorExecuteChanged(v); });
     d.FAvisados.error.Compara(d.FMotor.Error(), [this](bool v) { Q_EMIT _ErrorChanged(v); });
+    d.FAvisados.codigo.Compara(d.FDiagnostico.codigo, [this](int v) { Q_EMIT errorCodeChanged(v); });
+    d.FAvisados.posicion.Compara(d.FDiagnostico.posicion, [this](int v) { Q_EMIT errorPositionChanged(v); });
+    d.FAvisados.mensaje.Compara(errorMessage(), [this](const QString& v) { Q_EMIT errorMessageChanged(v); });
 }
 
 void TEvalVYR::CambiaRadianes(bool value)
@@ -142,7 +154,29 @@ void TEvalVYR::CambiaRadianes(bool value)
     NuevaX(FDatos->Fx_value);
 }
 
-long double TEvalVYR::Evalua(long double x) { return FDatos->FMotor.EvaluaExpresion(FDatos->FMotor.Posfija(), x); }
+long double TEvalVYR::Evalua(long double x)
+{
+    // One evaluation of its own: an error flag set before does not stop it (it would
+    // return 0 at once), and stays set after.
+    Datos& d = *FDatos;
+    const bool antes = d.FMotor.Error();
+    d.FMotor.PonError(false);
+    const long double r = d.FMotor.EvaluaExpresion(d.FMotor.Posfija(), x);
+    if (!d.FMotor.Error()) {
+        d.FMotor.PonError(antes);
+        return r;
+    }
+    if (antes) return r;
+    // This failure set _Error: it says why, and the flag's change is announced.
+    const mathvyr::EntornoFlotante entorno;
+    d.FDiagnostico = mathvyr::DiagnosticoDeFalla(d.FMotor.UltimaFalla());
+    AvisaCambios();
+    return r;
+}
+
+int TEvalVYR::errorCode() const { return FDatos->FDiagnostico.codigo; }
+int TEvalVYR::errorPosition() const { return FDatos->FDiagnostico.posicion; }
+QString TEvalVYR::errorMessage() const { return platform::MensajeDeError(FDatos->FDiagnostico); }
 
 const EvalVYR::TCadLeer& TEvalVYR::_Expresion() const { return FDatos->FMotor.Expresion(); }
 long double TEvalVYR::x_value() const { return FDatos->Fx_value; }
@@ -158,6 +192,12 @@ double TEvalVYR::x_valueDouble() const { return mathvyr::ADoble(FDatos->Fx_value
 void TEvalVYR::setX_value(double value) { NuevaX(value); }
 void TEvalVYR::setWithRadians(bool value) { CambiaRadianes(value); }
 double TEvalVYR::resultDouble() const { return mathvyr::ADoble(FDatos->F_Result); }
+
+void platform::interno::PonSinEvaluar(TEvalVYR& evaluador, long double x, bool radianes)
+{
+    evaluador.FDatos->Fx_value = x;
+    evaluador.FDatos->FMotor.PonRadianes(radianes);
+}
 
 QRect TEvalVYR::geometry() const { return FDatos->FPosicion; }
 void TEvalVYR::setGeometry(const QRect& posicion) { FDatos->FPosicion = posicion; }

@@ -4,11 +4,13 @@
 
 #include <QByteArray>
 #include <QRect>
+#include <QString>
 #include <memory>
 
 #include <MathVYR/CadLeer.h>
 #include <MathVYR/Componente.h>
 #include <MathVYR/ConjuntoCaracteres.h>
+#include <MathVYR/ExpressionError.h>
 #include <MathVYR/mathvyr_export.h>
 
 /// The unit of the evaluator component: its text type and its unit-level variables.
@@ -33,6 +35,17 @@ MATHVYR_EXPORT TCadLeer LeeCustomActual();
 MATHVYR_EXPORT extern const mathvyr::ConjuntoCaracteres FuncionesUnarias;
 
 } // namespace EvalVYR
+
+class TEvalVYR;
+
+namespace platform {
+inline namespace interno {
+// Writes x and the angle unit without evaluating (what a declarative form sets before
+// its expression): the next evaluation uses them and the next write announces them.
+// For MathVYR's Qt Quick module.
+MATHVYR_EXPORT void PonSinEvaluar(TEvalVYR& evaluador, long double x, bool radianes);
+} // namespace interno
+} // namespace platform
 
 /// A non-visual component that evaluates an expression in one variable x.
 ///
@@ -108,6 +121,15 @@ class MATHVYR_EXPORT TEvalVYR : public platform::TComponent {
     Q_PROPERTY(bool _ErrorExecute READ _ErrorExecute NOTIFY _ErrorExecuteChanged)
     /// Whether the last evaluation failed for any reason, read-only.
     Q_PROPERTY(bool _Error READ _Error NOTIFY _ErrorChanged)
+    // What is wrong, and where: not published in a form (nothing to store or design).
+    /// What is wrong with the expression or why the last evaluation failed
+    /// (MathVYR::ExpressionError); 0 when nothing is.
+    Q_PROPERTY(int errorCode READ errorCode NOTIFY errorCodeChanged DESIGNABLE false STORED false)
+    /// Where a refused text went wrong: the 1-based position of the character in the
+    /// text as written; 0 where no single character is to blame.
+    Q_PROPERTY(int errorPosition READ errorPosition NOTIFY errorPositionChanged DESIGNABLE false STORED false)
+    /// errorCode in words, in the application's language ("unexpected ')' at 7").
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged DESIGNABLE false STORED false)
 
 public:
     /// Creates an evaluator with an empty expression, x = 0 and angles in radians,
@@ -139,9 +161,24 @@ public:
     /// True when the last evaluation failed.
     bool _Error() const;
 
-    /// The accepted expression at `x`, without changing x_value or raising signals;
-    /// 0, with _Error set, when the evaluation fails.
+    /// The accepted expression at `x`, without changing x_value or _Result: each call
+    /// evaluates at its own x, whatever an earlier call gave. A failure returns 0 and
+    /// sets _Error (which stays set until a writer clears it); when that changes _Error,
+    /// _ErrorChanged and the error description's signals follow.
     long double Evalua(long double x);
+
+    /// What is wrong with the expression or why the last evaluation failed: a
+    /// MathVYR::ExpressionError, 0 when nothing is. A refused text sets the code of the
+    /// first rule that refused it; an accepted one clears it, and the evaluation that
+    /// follows sets the kind of its fault, if any.
+    int errorCode() const;
+    /// The 1-based position in the refused text, as written, of the character where it
+    /// went wrong; 0 where no single character is to blame (an empty or too long text,
+    /// a failed evaluation). For a '(' never closed, the end of the text.
+    int errorPosition() const;
+    /// errorCode() in words, translated by the application's QTranslator (context
+    /// "MathVYR"); empty when nothing is wrong.
+    QString errorMessage() const;
 
     /// Shows an information box that describes the component.
     void About();
@@ -189,9 +226,16 @@ Q_SIGNALS:
     void _ErrorExecuteChanged(bool value);
     /// _Error changed to `value`.
     void _ErrorChanged(bool value);
+    /// errorCode changed to `value`.
+    void errorCodeChanged(int value);
+    /// errorPosition changed to `value`.
+    void errorPositionChanged(int value);
+    /// errorMessage changed to `value`.
+    void errorMessageChanged(const QString& value);
 
 private:
     void AvisaCambios();
+    friend void platform::interno::PonSinEvaluar(TEvalVYR& evaluador, long double x, bool radianes);
 
     struct Datos;
     std::unique_ptr<Datos> FDatos;

@@ -8,6 +8,7 @@
 #include "Dialogos.h"
 #include "Funciones.h"
 #include "GraficasDatos.h"
+#include "MensajeDeError.h"
 #include "Raster.h"
 #include "Texto8Bits.h"
 
@@ -84,6 +85,9 @@ void TGraphVYR::AvisaCambios()
     a.precision.Compara(n.Precision(), [this](int v) { Q_EMIT PrecisionChanged(static_cast<Tprecision>(v)); });
     a.drawWith.Compara(n.Modo(), [this](int v) { Q_EMIT DrawWithChanged(static_cast<TGraficarCon>(v)); });
     a.withProgress.Compara(n.ConProgreso(), [this](bool v) { Q_EMIT WithProgressChanged(v); });
+    a.codigo.Compara(n.UltimoRechazo().codigo, [this](int v) { Q_EMIT errorCodeChanged(v); });
+    a.posicion.Compara(n.UltimoRechazo().posicion, [this](int v) { Q_EMIT errorPositionChanged(v); });
+    a.mensaje.Compara(errorMessage(), [this](const QString& v) { Q_EMIT errorMessageChanged(v); });
 }
 
 void TGraphVYR::Redibuja()
@@ -171,6 +175,9 @@ void TGraphVYR::setWithProgress(bool value)
     AvisaCambios();
 }
 double TGraphVYR::Incremento() const { return FDatos->FNucleo.Incremento(); }
+int TGraphVYR::errorCode() const { return FDatos->FNucleo.UltimoRechazo().codigo; }
+int TGraphVYR::errorPosition() const { return FDatos->FNucleo.UltimoRechazo().posicion; }
+QString TGraphVYR::errorMessage() const { return platform::MensajeDeError(FDatos->FNucleo.UltimoRechazo()); }
 bool TGraphVYR::ErrorPunto() const { return FDatos->FNucleo.ErrorPunto(); }
 void TGraphVYR::PonErrorPunto(bool value) { FDatos->FNucleo.PonErrorPunto(value); }
 

@@ -11,6 +11,7 @@
 #include <MathVYR/Color.h>
 #include <MathVYR/ConjuntoCaracteres.h>
 #include <MathVYR/ControlGrafico.h>
+#include <MathVYR/ExpressionError.h>
 #include <MathVYR/mathvyr_export.h>
 
 /// The unit of the graph control: its text type, its unit-level variables and About.
@@ -182,6 +183,15 @@ private:
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     /// Whether a plot reports its progress.
     Q_PROPERTY(bool WithProgress READ WithProgress WRITE setWithProgress NOTIFY WithProgressChanged)
+    // What is wrong with Custom, and where: not published in a form.
+    /// What is wrong with the last Custom text written (MathVYR::ExpressionError); 0
+    /// when it was accepted.
+    Q_PROPERTY(int errorCode READ errorCode NOTIFY errorCodeChanged DESIGNABLE false STORED false)
+    /// Where the refused Custom text went wrong: the 1-based position in the text as
+    /// written; 0 where no single character is to blame.
+    Q_PROPERTY(int errorPosition READ errorPosition NOTIFY errorPositionChanged DESIGNABLE false STORED false)
+    /// errorCode in words, in the application's language ("unexpected ')' at 7").
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged DESIGNABLE false STORED false)
 
 public:
     /// Creates a graph of sin x at Scale 10, Precision O_01, in radians, with lines, a
@@ -243,13 +253,26 @@ public:
     /// The sampling increment in graph units that Precision stands for.
     double Incremento() const;
 
+    /// What is wrong with the last Custom text written: a MathVYR::ExpressionError, 0
+    /// when it was accepted. (A failed point of a plot is not an error of the text: see
+    /// ErrorPunto().)
+    int errorCode() const;
+    /// The 1-based position in the refused Custom text, as written, of the character
+    /// where it went wrong; 0 where no single character is to blame.
+    int errorPosition() const;
+    /// errorCode() in words, translated by the application's QTranslator (context
+    /// "MathVYR"); empty when nothing is wrong.
+    QString errorMessage() const;
+
     /// Redraws the whole plot now.
     void MuestraGrafica();
     /// Draws the control: the inherited paint, then MuestraGrafica().
     Q_INVOKABLE void paint();
 
     /// The bound function at `x`; 0, with the point-failure flag set, when it fails or
-    /// when `x` or its value is not finite.
+    /// when `x` or its value is not finite. Each call evaluates at its own x: a flag
+    /// left set by an earlier point does not change its value (the flag stays set until
+    /// its owner clears it).
     long double Evalua(long double x);
     /// The point-failure flag: set by a failed point, cleared only by its owner.
     bool ErrorPunto() const;
@@ -366,6 +389,12 @@ Q_SIGNALS:
     void DrawWithChanged(TGraphVYR::TGraficarCon value);
     /// WithProgress changed to `value`.
     void WithProgressChanged(bool value);
+    /// errorCode changed to `value`.
+    void errorCodeChanged(int value);
+    /// errorPosition changed to `value`.
+    void errorPositionChanged(int value);
+    /// errorMessage changed to `value`.
+    void errorMessageChanged(const QString& value);
 
 protected:
     void SetParent(QWidget* padre) override;

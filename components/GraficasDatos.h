@@ -3,6 +3,8 @@
 // control's fields can change without changing the class's size: the graph without a
 // widget, and the values the change signals announced last.
 
+#include <QString>
+
 #include "Graficas.h"
 #include "NucleoGrafica.h"
 #include "ValorAvisado.h"
@@ -17,7 +19,7 @@ struct TGraphVYR::Datos {
             : funcion(n.Funcion()), custom(n.Expresion()), radianes(n.Radianes()),
               middleLines(n.Color(Capa::Rejilla)), divLines(n.Color(Capa::Ejes)), background(n.Color(Capa::Fondo)),
               points(n.Color(Capa::Curva)), escala(n.Escala()), precision(n.Precision()), drawWith(n.Modo()),
-              withProgress(n.ConProgreso())
+              withProgress(n.ConProgreso()), codigo(n.UltimoRechazo().codigo), posicion(n.UltimoRechazo().posicion)
         {
         }
         platform::ValorAvisado<int> funcion;
@@ -28,6 +30,8 @@ struct TGraphVYR::Datos {
         platform::ValorAvisado<int> precision;
         platform::ValorAvisado<int> drawWith;
         platform::ValorAvisado<bool> withProgress;
+        platform::ValorAvisado<int> codigo, posicion;
+        platform::ValorAvisado<QString> mensaje;
     } FAvisados{FNucleo};
 };
 

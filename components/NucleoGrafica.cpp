@@ -43,10 +43,17 @@ bool NucleoGrafica::PonFuncion(int funcion)
 bool NucleoGrafica::AceptaExpresion(const CadLeerDe<double>& texto)
 {
     const CadLeerDe<double> copia = texto;  // the text may be CustomActual itself
-    if (FDatos->FMotor.Acepta(copia) != MotorExpresion<double>::Correcta) return false;
+    if (const int codigo = FDatos->FMotor.Acepta(copia); codigo != MotorExpresion<double>::Correcta) {
+        FDatos->FRechazo = copia.Mutilado() ? DiagnosticoDeTextoCortado()
+                                            : FDatos->FMotor.DiagnosticoDeRechazo(copia.str(), codigo);
+        return false;
+    }
+    FDatos->FRechazo = {};
     EscribeCustomActual(Graficas::CustomActual, copia);
     return true;
 }
+
+const Diagnostico& NucleoGrafica::UltimoRechazo() const { return FDatos->FRechazo; }
 
 void NucleoGrafica::PonRadianes(bool radianes) { FDatos->FMotor.PonRadianes(radianes); }
 // A colour is the 24-bit RGB value it draws: bits above it are dropped, so that a colour
@@ -87,9 +94,16 @@ long double NucleoGrafica::Evalua(long double x)
     MotorExpresion<double>& motor = d.FMotor;
     if (!d.FPura) {
         // The custom expression computes in doubles: x converted once, and its value
-        // checked as the double it is, with no long double round trip.
+        // checked as the double it is, with no long double round trip. The engine
+        // starts with its flag clear (a flag set stops it at once) and the owner's
+        // flag comes back after.
+        const bool antes = motor.Error();
+        motor.PonError(false);
         const double v = motor.EvaluaEnEntorno(motor.Posfija(), static_cast<double>(x));
-        if (std::isfinite(v) && ExtendidoFinito(x)) return v;
+        if (!motor.Error() && std::isfinite(v) && ExtendidoFinito(x)) [[likely]] {
+            motor.PonError(antes);
+            return v;
+        }
         motor.PonError(true);
         return 0;
     }
@@ -106,8 +120,11 @@ long double NucleoGrafica::EvaluaCustom(long double x)
     const EntornoFlotante entorno;  // x is converted under the engine's settings too
     Fija(x);
     MotorExpresion<double>& motor = FDatos->FMotor;
+    const bool antes = motor.Error();
+    motor.PonError(false);
     double v = motor.EvaluaEnEntorno(motor.Posfija(), static_cast<double>(x));
     Fija(v);
+    motor.PonError(antes || motor.Error());
     return v;
 }
 

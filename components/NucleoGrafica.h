@@ -16,6 +16,8 @@
 #include <MathVYR/Color.h>
 #include <MathVYR/mathvyr_export.h>
 
+#include "Diagnostico.h"
+
 namespace platform {
 inline namespace interno {
 class TBitmap;
@@ -55,8 +57,10 @@ public:
     // refused and changes nothing. None draws; the owner redraws.
     bool PonFuncion(int funcion);
     // Accepted: the engine holds the text and it becomes the unit's CustomActual.
-    // Refused: the engine's rule for a refused text applies (it holds none).
+    // Refused: the engine's rule for a refused text applies (it holds none), and
+    // UltimoRechazo() says what was wrong and where; an accepted text clears it.
     bool AceptaExpresion(const CadLeerDe<double>& texto);
+    const Diagnostico& UltimoRechazo() const;
     void PonRadianes(bool radianes);
     void PonColor(Capa capa, platform::TColor color);
     bool PonEscala(int escala);
@@ -69,8 +73,11 @@ public:
     // whatever the caller left set (EntornoFlotante.h), and gives the caller's back.
 
     // The plotted function at x, 0 with the point-failure flag set where it fails.
+    // Each call evaluates at its own x: a flag set before does not stop it, and is
+    // cleared only by the owner.
     long double Evalua(long double x);
-    // The custom expression at x, as the engine gives it (no failure check).
+    // The custom expression at x, as the engine gives it (no failure check), each call
+    // on its own as above.
     long double EvaluaCustom(long double x);
     // The built-in function `funcion` at x, as it gives it (non-finite where it fails).
     long double Punto(int funcion, long double x) const;

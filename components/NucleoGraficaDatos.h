@@ -22,6 +22,7 @@ struct NucleoGrafica::Datos {
     int FModo = 0;       // _Lines
     bool FConProgreso = true;
     int FHilos = 0;
+    Diagnostico FRechazo;  // what was wrong with the last Custom text refused
 
     // The last picture and what it was made from: every input but the colours, the
     // colours it was drawn in, and the point-failure flag its last sample left.

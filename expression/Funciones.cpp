@@ -34,4 +34,12 @@ int EsFuncion(const std::string& s, int i, int& len)
     return 0;
 }
 
+ConjuntoCaracteres LetrasDelLenguaje()
+{
+    ConjuntoCaracteres letras = ConjuntoCaracteres::De("PIX");
+    for (const Nombre& nombre : NombresDeCuatro) letras = letras + ConjuntoCaracteres::De(nombre.texto);
+    for (const Nombre& nombre : NombresDeTres) letras = letras + ConjuntoCaracteres::De(nombre.texto);
+    return letras;
+}
+
 } // namespace mathvyr

@@ -30,4 +30,8 @@ inline constexpr double PiDoble = 0x1.921FB54442D18p+1;
 // characters remain from i.
 int EsFuncion(const std::string& s, int i, int& len);
 
+// The upper-case letters that the language spells somewhere: in the functions' names,
+// in PI and in X. Any other letter can never be part of an accepted expression.
+ConjuntoCaracteres LetrasDelLenguaje();
+
 } // namespace mathvyr

@@ -25,6 +25,16 @@ bool EsBlancoOControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 // ---------------------------------------------------------------- validation
 
 template <typename T>
+int MotorExpresion<T>::Rechaza(int codigo, int indice, MotivoDeExploracion motivo)
+{
+    FRastro.indice = indice;
+    FRastro.motivo = motivo;
+    return codigo;
+}
+
+// Every refusal leaves its trace in FRastro (Diagnostico.h): the index in the encoded
+// text where the failing rule looked. The rules and their order are not touched by it.
+template <typename T>
 int MotorExpresion<T>::EsIncorrecta(std::string& s)
 {
     std::size_t inicio = 0;
@@ -32,43 +42,55 @@ int MotorExpresion<T>::EsIncorrecta(std::string& s)
     while (inicio < fin && EsBlancoOControl(s[inicio])) ++inicio;
     while (fin > inicio && EsBlancoOControl(s[fin - 1])) --fin;
     s = s.substr(inicio, fin - inicio);
-    if (s.empty()) return Vacia;
+    FRastro.inicio = static_cast<int>(inicio);
+    FRastro.fin = static_cast<int>(fin);
+    FRastro.longitud = 0;
+    if (s.empty()) return Rechaza(Vacia, -1);
 
-    if (!SacarNumeros(s)) return FalloDeExploracion;
+    if (!SacarNumeros(s)) return FalloDeExploracion;  // SacarNumeros left the trace
+    const int resultado = Reglas(s);
+    if (resultado != Correcta) FRastro.Guarda(s);
+    return resultado;
+}
 
+template <typename T>
+int MotorExpresion<T>::Reglas(std::string& s)
+{
     long long operandos = 0;
     for (char c : s) operandos += c == 'A';
-    if (operandos != FUltimoNumero + 1) return OperandosDescontados;
+    if (operandos != FUltimoNumero + 1) return Rechaza(OperandosDescontados, -1);
 
-    if (s.size() == 1 && SolosRechazados.Contiene(s[0])) return SoloUnSigno;
-    for (char c : s)
-        if (!Permitidos.Contiene(c)) return CaracterNoPermitido;
-    if (NoInician.Contiene(s[0])) return OperandoMalSeguido;
+    if (s.size() == 1 && SolosRechazados.Contiene(s[0])) return Rechaza(SoloUnSigno, 0);
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (!Permitidos.Contiene(s[i])) return Rechaza(CaracterNoPermitido, static_cast<int>(i));
+    if (NoInician.Contiene(s[0])) return Rechaza(OperandoMalSeguido, 0);
 
     // The length is read anew in every pass: a redundant plus may be deleted.
     for (long long i = 0; i < static_cast<long long>(s.size()); ++i) {
         const char c = s[i];
         if (i + 1 < static_cast<long long>(s.size())) {
             const char d = s[i + 1];
-            if (c == 'A' && !SiguenAOperando.Contiene(d)) return OperandoMalSeguido;
-            if (Operadores.Contiene(c) && !SiguenAOperador.Contiene(d)) return OperadorMalSeguido;
-            if (c == ')' && !SiguenAOperando.Contiene(d)) return CierreMalSeguido;
-            if (c == '(' && !SiguenAApertura.Contiene(d)) return AperturaMalSeguida;
+            const int siguiente = static_cast<int>(i + 1);
+            if (c == 'A' && !SiguenAOperando.Contiene(d)) return Rechaza(OperandoMalSeguido, siguiente);
+            if (Operadores.Contiene(c) && !SiguenAOperador.Contiene(d)) return Rechaza(OperadorMalSeguido, siguiente);
+            if (c == ')' && !SiguenAOperando.Contiene(d)) return Rechaza(CierreMalSeguido, siguiente);
+            if (c == '(' && !SiguenAApertura.Contiene(d)) return Rechaza(AperturaMalSeguida, siguiente);
         }
         if (c == '+' && (i == 0 || s[i - 1] == '(')) {
             s.erase(static_cast<std::size_t>(i), 1);
+            FRastro.Borra(static_cast<std::size_t>(i), 1);
             --i;
         }
     }
 
-    if (s.empty() || NoTerminan.Contiene(s.back())) return FinalIncompleto;
+    if (s.empty() || NoTerminan.Contiene(s.back())) return Rechaza(FinalIncompleto, static_cast<int>(s.size()) - 1);
 
     int profundidad = 0;
-    for (char c : s) {
-        if (c == '(') ++profundidad;
-        else if (c == ')' && --profundidad < 0) return CierreSinApertura;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '(') ++profundidad;
+        else if (s[i] == ')' && --profundidad < 0) return Rechaza(CierreSinApertura, static_cast<int>(i));
     }
-    if (profundidad > 0) return AperturaSinCierre;
+    if (profundidad > 0) return Rechaza(AperturaSinCierre, -1);
     return Correcta;
 }
 
@@ -105,7 +127,12 @@ bool MotorExpresion<T>::LeeLiteral(std::string& s, std::size_t& i)
     std::size_t fin = i;
     while (fin < s.size() && CaracteresNumericos.Contiene(s[fin])) ++fin;
     const std::string literal = s.substr(inicio, fin - inicio);
-    if (literal.size() > LiteralMasLargo || !EsNumero(literal)) return false;
+    const auto falla = [&](MotivoDeExploracion motivo) {
+        Rechaza(FalloDeExploracion, static_cast<int>(inicio), motivo);
+        return false;
+    };
+    if (literal.size() > LiteralMasLargo) return falla(MotivoDeExploracion::LiteralLargo);
+    if (!EsNumero(literal)) return falla(MotivoDeExploracion::LiteralConPuntos);
 
     T valor = 0;
     if (literal.find_first_of("0123456789") != std::string::npos) {
@@ -113,8 +140,9 @@ bool MotorExpresion<T>::LeeLiteral(std::string& s, std::size_t& i)
         const auto r = std::from_chars(literal.data(), literal.data() + literal.size(), valor);
         if (r.ec != std::errc() || r.ptr != literal.data() + literal.size()) return false;
     }
-    if (!NuevoOperando(valor)) return false;
+    if (!NuevoOperando(valor)) return falla(MotivoDeExploracion::DemasiadosOperandos);
     s.replace(inicio, fin - inicio, 1, 'A');
+    FRastro.Borra(inicio + 1, fin - inicio - 1);
     i = inicio + 1;
     return true;
 }
@@ -124,25 +152,43 @@ bool MotorExpresion<T>::SacarNumeros(std::string& s)
 {
     // A text longer than the window is refused as a whole: judging only its beginning
     // would accept a different expression than the one given.
-    if (s.size() > VentanaDeExploracion) return false;
+    if (s.size() > VentanaDeExploracion) {
+        Rechaza(FalloDeExploracion, -1, MotivoDeExploracion::Ventana);
+        return false;
+    }
 
     FUltimoNumero = -1;
     FUltimaX = -1;
     std::string t;
     t.reserve(s.size());
-    for (char c : s)
-        if (c != ' ') t.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    FRastro.longitud = 0;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        const char c = s[k];
+        if (c == ' ') continue;
+        t.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+        FRastro.origen[FRastro.longitud++] = FRastro.inicio + static_cast<int>(k);
+    }
+    // A refusal keeps the text as the scan left it, for the trace.
+    const auto falla = [&](int indice, MotivoDeExploracion motivo) {
+        if (indice >= 0) Rechaza(FalloDeExploracion, indice, motivo);
+        FRastro.Guarda(t);
+        s = t;
+        return false;
+    };
 
     // Every run of signs becomes one sign: '-' for an odd number of minus signs.
     for (std::size_t i = 0; i + 1 < t.size();) {
         const char a = t[i], b = t[i + 1];
         if (a == '-' && b == '-') {
             t.erase(i, 1);
+            FRastro.Borra(i, 1);
             t[i] = '+';
         } else if (a == '-' && b == '+') {
             t.erase(i + 1, 1);
+            FRastro.Borra(i + 1, 1);
         } else if (a == '+' && (b == '-' || b == '+')) {
             t.erase(i, 1);
+            FRastro.Borra(i, 1);
         } else {
             ++i;
         }
@@ -150,32 +196,25 @@ bool MotorExpresion<T>::SacarNumeros(std::string& s)
 
     for (std::size_t i = 0; i < t.size();) {
         if (CaracteresNumericos.Contiene(t[i])) {
-            if (!LeeLiteral(t, i)) {
-                s = t;
-                return false;
-            }
+            if (!LeeLiteral(t, i)) return falla(-1, MotivoDeExploracion::Ninguno);  // LeeLiteral traced it
             continue;
         }
+        const int indice = static_cast<int>(i);
         if (t[i] == 'X') {
-            if (!NuevoOperando(0)) {
-                s = t;
-                return false;
-            }
+            if (!NuevoOperando(0)) return falla(indice, MotivoDeExploracion::DemasiadosOperandos);
             FPosicionesX[++FUltimaX] = FUltimoNumero;
             t[i] = 'A';
         }
         int len = 0;
         if (const int codigo = EsFuncion(t, static_cast<int>(i) + 1, len)) {
             t.replace(i, static_cast<std::size_t>(len), 1, static_cast<char>('A' + codigo));
+            FRastro.Borra(i + 1, static_cast<std::size_t>(len) - 1);
         } else if (i + 1 < t.size() && t[i] == 'P' && t[i + 1] == 'I') {
-            if (!NuevoOperando(Pi)) {
-                s = t;
-                return false;
-            }
+            if (!NuevoOperando(Pi)) return falla(indice, MotivoDeExploracion::DemasiadosOperandos);
             t.replace(i, 2, 1, 'A');
+            FRastro.Borra(i + 1, 1);
         } else if (LetrasDeFuncion.Contiene(t[i])) {
-            s = t;
-            return false;
+            return falla(indice, MotivoDeExploracion::NombreDesconocido);
         }
         ++i;
     }
@@ -279,10 +318,48 @@ void MotorExpresion<T>::InfijaAPosfija(std::string& infija, TPosfija& posfija)
 // ---------------------------------------------------------------- evaluation
 
 template <typename T>
-T MotorExpresion<T>::Falla()
+T MotorExpresion<T>::Falla(ClaseDeFalla clase)
 {
     FError = true;
+    FUltimaFalla = clase;
     return 0;
+}
+
+// The kind of a fault is found again from the operands, on the way out of the failed
+// evaluation only: a NaN is an invalid operation, an infinity from a division (or a
+// power) of zero a division by zero, any other infinity an overflow.
+template <typename T>
+template <char Op>
+T MotorExpresion<T>::FallaBinaria(T a, T b)
+{
+    ClaseDeFalla clase = ClaseDeFalla::Desbordamiento;
+    if constexpr (Op == '/') {
+        if (b == 0) clase = a == 0 ? ClaseDeFalla::OperacionInvalida : ClaseDeFalla::DivisionPorCero;
+        else if (std::isnan(a / b)) clase = ClaseDeFalla::OperacionInvalida;
+    } else if constexpr (Op == '^') {
+        if (a == 0) clase = ClaseDeFalla::DivisionPorCero;
+        else if (a < 0) clase = ClaseDeFalla::OperacionInvalida;
+    } else if constexpr (Op == '+') {
+        if (std::isnan(a + b)) clase = ClaseDeFalla::OperacionInvalida;
+    } else if constexpr (Op == '-') {
+        if (std::isnan(a - b)) clase = ClaseDeFalla::OperacionInvalida;
+    } else if constexpr (Op == '*') {
+        if (std::isnan(a * b)) clase = ClaseDeFalla::OperacionInvalida;
+    }
+    return Falla(clase);
+}
+
+// A function's NaN, and the logarithm's infinity at 0, are outside its domain; the
+// infinities of the reciprocal functions at their poles are divisions by zero.
+template <typename T>
+template <char L>
+T MotorExpresion<T>::FallaUnaria(T v)
+{
+    const long double y = aritmetica::ValorDeFuncion<L>(v, FRadianes);
+    ClaseDeFalla clase = ClaseDeFalla::Desbordamiento;
+    if (std::isnan(y) || (L == 'F' && std::isinf(y))) clase = ClaseDeFalla::OperacionInvalida;
+    else if (std::isinf(y) && (L == 'L' || L == 'M' || L == 'N' || L == 'D')) clase = ClaseDeFalla::DivisionPorCero;
+    return Falla(clase);
 }
 
 template <typename T>
@@ -291,46 +368,33 @@ T MotorExpresion<T>::OperacionesBinarias(T b, char c, T a)
     using namespace aritmetica;
     const EntornoFlotante entorno;
     T r = 0;
-    bool bien = true;
     switch (c) {
-    case '+': bien = Binaria<'+'>(a, b, r); break;
-    case '-': bien = Binaria<'-'>(a, b, r); break;
-    case '*': bien = Binaria<'*'>(a, b, r); break;
-    case '/': bien = Binaria<'/'>(a, b, r); break;
-    case '^': bien = Binaria<'^'>(a, b, r); break;
-    default: break;
+    case '+': return Binaria<'+'>(a, b, r) ? r : FallaBinaria<'+'>(a, b);
+    case '-': return Binaria<'-'>(a, b, r) ? r : FallaBinaria<'-'>(a, b);
+    case '*': return Binaria<'*'>(a, b, r) ? r : FallaBinaria<'*'>(a, b);
+    case '/': return Binaria<'/'>(a, b, r) ? r : FallaBinaria<'/'>(a, b);
+    case '^': return Binaria<'^'>(a, b, r) ? r : FallaBinaria<'^'>(a, b);
+    default: return 0;
     }
-    return bien ? r : Falla();
 }
 
 namespace {
 
-// The named function with letter c, chosen at run time.
-template <typename T>
-bool AplicaUnaria(char c, T v, bool radianes, T& r)
+// Calls f with the letter c as a compile-time constant (std::integral_constant); any
+// other character gives `otro`.
+template <typename F, typename R>
+R PorLetra(char c, F&& f, R otro)
 {
-    using namespace aritmetica;
+#define MATHVYR_LETRA(L) \
+    case L: return f(std::integral_constant<char, L>{});
     switch (c) {
-    case 'B': return Unaria<'B'>(v, radianes, r);
-    case 'C': return Unaria<'C'>(v, radianes, r);
-    case 'D': return Unaria<'D'>(v, radianes, r);
-    case 'E': return Unaria<'E'>(v, radianes, r);
-    case 'F': return Unaria<'F'>(v, radianes, r);
-    case 'G': return Unaria<'G'>(v, radianes, r);
-    case 'H': return Unaria<'H'>(v, radianes, r);
-    case 'I': return Unaria<'I'>(v, radianes, r);
-    case 'J': return Unaria<'J'>(v, radianes, r);
-    case 'K': return Unaria<'K'>(v, radianes, r);
-    case 'L': return Unaria<'L'>(v, radianes, r);
-    case 'M': return Unaria<'M'>(v, radianes, r);
-    case 'N': return Unaria<'N'>(v, radianes, r);
-    case 'O': return Unaria<'O'>(v, radianes, r);
-    case 'P': return Unaria<'P'>(v, radianes, r);
-    case 'Q': return Unaria<'Q'>(v, radianes, r);
-    case 'R': return Unaria<'R'>(v, radianes, r);
-    case 'S': return Unaria<'S'>(v, radianes, r);
-    default: r = 0; return true;
+        MATHVYR_LETRA('B') MATHVYR_LETRA('C') MATHVYR_LETRA('D') MATHVYR_LETRA('E') MATHVYR_LETRA('F')
+        MATHVYR_LETRA('G') MATHVYR_LETRA('H') MATHVYR_LETRA('I') MATHVYR_LETRA('J') MATHVYR_LETRA('K')
+        MATHVYR_LETRA('L') MATHVYR_LETRA('M') MATHVYR_LETRA('N') MATHVYR_LETRA('O') MATHVYR_LETRA('P')
+        MATHVYR_LETRA('Q') MATHVYR_LETRA('R') MATHVYR_LETRA('S')
+    default: return otro;
     }
+#undef MATHVYR_LETRA
 }
 
 } // namespace
@@ -339,8 +403,14 @@ template <typename T>
 T MotorExpresion<T>::OperacionesUnarias(T v, char c)
 {
     const EntornoFlotante entorno;
-    T r = 0;
-    return AplicaUnaria(c, v, FRadianes, r) ? r : Falla();
+    return PorLetra(
+        c,
+        [&](auto letra) {
+            constexpr char L = decltype(letra)::value;
+            T r = 0;
+            return aritmetica::Unaria<L>(v, FRadianes, r) ? r : FallaUnaria<L>(v);
+        },
+        T(0));
 }
 
 template <typename T>
@@ -365,12 +435,12 @@ T MotorExpresion<T>::EvaluaInterpretando(const TPosfija& p, T x)
 template <typename T>
 [[gnu::noinline]] T MotorExpresion<T>::EvaluaConInterprete(const TPosfija& p, T x)
 {
-    if (FExpresion.empty()) return Falla();
+    if (FExpresion.empty()) return Falla(ClaseDeFalla::ExpresionVacia);
     // An x that is not a finite number is a fault like any operation's non-finite
     // result: the evaluation never reports an infinity or a NaN as its value. (Compiled
     // code hands such an x to the interpreter; with a finite x every non-finite value
     // is a fault already, so the result needs no test of its own.)
-    if (!std::isfinite(x)) return Falla();
+    if (!std::isfinite(x)) return Falla(ClaseDeFalla::Desbordamiento);
     for (int i = 0; i <= FUltimaX; ++i) FNumeros[FPosicionesX[i]] = x;
     // A flag already set stops the evaluation after its first operation.
     if (FError && p.TieneOperaciones()) return 0;
@@ -404,17 +474,19 @@ T MotorExpresion<T>::Interpreta(const TPosfija& p)
 
 #define MATHVYR_BINARIAS(Indice, Op)                                                        \
         case TPosfija::Binaria + Indice:                                                    \
-            if (!Binaria<Op>(pila[debajo], tope, r)) [[unlikely]] return Falla();           \
+            if (!Binaria<Op>(pila[debajo], tope, r)) [[unlikely]]                           \
+                return FallaBinaria<Op>(pila[debajo], tope);                                \
             --debajo;                                                                       \
             tope = r;                                                                       \
             continue;                                                                       \
         case TPosfija::BinariaOperando + Indice:                                            \
-            if (!Binaria<Op>(tope, FNumeros[paso.slot], r)) [[unlikely]] return Falla();    \
+            if (!Binaria<Op>(tope, FNumeros[paso.slot], r)) [[unlikely]]                    \
+                return FallaBinaria<Op>(tope, FNumeros[paso.slot]);                         \
             tope = r;                                                                       \
             continue;                                                                       \
         case TPosfija::OperandosBinaria + Indice:                                           \
             if (!Binaria<Op>(FNumeros[paso.slot], FNumeros[paso.slot2], r)) [[unlikely]]   \
-                return Falla();                                                             \
+                return FallaBinaria<Op>(FNumeros[paso.slot], FNumeros[paso.slot2]);         \
             pila[++debajo] = tope;                                                          \
             tope = r;                                                                       \
             continue;
@@ -428,7 +500,7 @@ T MotorExpresion<T>::Interpreta(const TPosfija& p)
 
 #define MATHVYR_UNARIA(L)                                                       \
         case TPosfija::Unaria + (L - 'B'):                                      \
-            if (!Unaria<L>(tope, FRadianes, r)) [[unlikely]] return Falla();    \
+            if (!Unaria<L>(tope, FRadianes, r)) [[unlikely]] return FallaUnaria<L>(tope); \
             tope = r;                                                           \
             continue;
         MATHVYR_UNARIA('B') MATHVYR_UNARIA('C') MATHVYR_UNARIA('D') MATHVYR_UNARIA('E')

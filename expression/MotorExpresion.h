@@ -15,6 +15,7 @@
 
 #include "CadLeer.h"
 #include "Compilador.h"
+#include "Diagnostico.h"
 #include "EntornoFlotante.h"
 #include "Funciones.h"
 #include "Pilas.h"
@@ -115,11 +116,25 @@ public:
     // previous postfix form is kept (it is never evaluated while the text is empty).
     int Acepta(const Texto& texto);
 
+    // --- What went wrong, beside the flags and codes (Diagnostico.h) ---
+    // Where the last refusal of EsIncorrecta (code `codigo`, for the text `texto` as it
+    // was given) happened: the code, the position in `texto` and the token there.
+    // Computed from a trace that the validation leaves, never by judging again.
+    Diagnostico DiagnosticoDeRechazo(const std::string& texto, int codigo) const
+    {
+        return Diagnostica(texto, codigo, FRastro);
+    }
+    // The kind of the last fault of an evaluation (set with the error flag).
+    ClaseDeFalla UltimaFalla() const { return FUltimaFalla; }
+
 protected:
     Texto FExpresion;  // the last accepted expression text, as given
     TPosfija FPosfija;
     bool FError = false;
     bool FRadianes = true;
+
+    RastroDeRechazo FRastro;
+    ClaseDeFalla FUltimaFalla = ClaseDeFalla::Ninguna;
 
     T FNumeros[CapacidadNumeros] = {};
     int FUltimoNumero = -1;
@@ -142,7 +157,16 @@ private:
     }
     bool NuevoOperando(T valor);
     bool LeeLiteral(std::string& s, std::size_t& i);
-    T Falla();
+    T Falla(ClaseDeFalla clase);
+    // The rules of EsIncorrecta after the scan, on the encoded text.
+    int Reglas(std::string& s);
+    // The fault of the binary operator Op on a and b, or of the function L at v.
+    template <char Op>
+    T FallaBinaria(T a, T b);
+    template <char L>
+    T FallaUnaria(T v);
+    // The refusal at index `indice` of the encoded text, for the scanner's `motivo`.
+    int Rechaza(int codigo, int indice, MotivoDeExploracion motivo = MotivoDeExploracion::Ninguno);
 };
 
 extern template class MotorExpresion<long double>;

@@ -9,6 +9,7 @@
 #include <MathVYR/Graficas.h>
 #include <MathVYR/Texto8Bits.h>
 
+#include "MensajeDeError.h"
 #include "NucleoGrafica.h"
 #include "Raster.h"
 #include "ValorAvisado.h"
@@ -30,6 +31,8 @@ struct GraficaQuick::Datos {
         fondo{nucleo.Color(Capa::Fondo)}, curva{nucleo.Color(Capa::Curva)};
     platform::ValorAvisado<int> escala{nucleo.Escala()}, precision{nucleo.Precision()}, modo{nucleo.Modo()};
     platform::ValorAvisado<bool> conProgreso{nucleo.ConProgreso()};
+    platform::ValorAvisado<int> codigo{0}, posicion{0};
+    platform::ValorAvisado<QString> mensaje;
 };
 
 GraficaQuick::GraficaQuick(QQuickItem* parent) : QQuickItem(parent), FDatos(std::make_unique<Datos>())
@@ -54,6 +57,9 @@ GraficaQuick::DrawStyle GraficaQuick::drawWith() const { return static_cast<Draw
 bool GraficaQuick::showHint() const { return FDatos->showHint; }
 bool GraficaQuick::withProgress() const { return FDatos->nucleo.ConProgreso(); }
 QImage GraficaQuick::image() const { return FDatos->imagen; }
+int GraficaQuick::errorCode() const { return FDatos->nucleo.UltimoRechazo().codigo; }
+int GraficaQuick::errorPosition() const { return FDatos->nucleo.UltimoRechazo().posicion; }
+QString GraficaQuick::errorMessage() const { return platform::MensajeDeError(FDatos->nucleo.UltimoRechazo()); }
 
 void GraficaQuick::setFunctionKind(FunctionKind value)
 {
@@ -156,6 +162,9 @@ void GraficaQuick::AvisaCambios()
     datos.precision.Compara(n.Precision(), [this](int) { Q_EMIT precisionChanged(); });
     datos.modo.Compara(n.Modo(), [this](int) { Q_EMIT drawWithChanged(); });
     datos.conProgreso.Compara(n.ConProgreso(), [this](bool) { Q_EMIT withProgressChanged(); });
+    datos.codigo.Compara(n.UltimoRechazo().codigo, [this](int) { Q_EMIT errorCodeChanged(); });
+    datos.posicion.Compara(n.UltimoRechazo().posicion, [this](int) { Q_EMIT errorPositionChanged(); });
+    datos.mensaje.Compara(errorMessage(), [this](const QString&) { Q_EMIT errorMessageChanged(); });
 }
 
 void GraficaQuick::componentComplete()

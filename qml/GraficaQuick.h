@@ -32,6 +32,10 @@ class GraficaQuick : public QQuickItem {
     Q_PROPERTY(DrawStyle drawWith READ drawWith WRITE setDrawWith NOTIFY drawWithChanged)
     Q_PROPERTY(bool showHint READ showHint WRITE setShowHint NOTIFY showHintChanged)
     Q_PROPERTY(bool withProgress READ withProgress WRITE setWithProgress NOTIFY withProgressChanged)
+    // What is wrong with the last expression written, and where (as TGraphVYR's).
+    Q_PROPERTY(int errorCode READ errorCode NOTIFY errorCodeChanged)
+    Q_PROPERTY(int errorPosition READ errorPosition NOTIFY errorPositionChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
 
 public:
     // The widget's TfuncionesVarias, TGraphVYR::Tprecision and TGraficarCon, value for value.
@@ -59,6 +63,9 @@ public:
     DrawStyle drawWith() const;
     bool showHint() const;
     bool withProgress() const;
+    int errorCode() const;
+    int errorPosition() const;
+    QString errorMessage() const;
 
     // Each writer acts as the widget's: a value outside its range is ignored, a
     // refused expression empties `expression` and raises error(), and every accepted
@@ -97,6 +104,9 @@ Q_SIGNALS:
     void drawWithChanged();
     void showHintChanged();
     void withProgressChanged();
+    void errorCodeChanged();
+    void errorPositionChanged();
+    void errorMessageChanged();
 
 protected:
     void componentComplete() override;

@@ -40,13 +40,12 @@ struct ContadorDeTrazados {
 class Receptor : public QObject {
     Q_OBJECT
 public:
-    // Connects every property's change signal of `o` to Llega().
+    // Connects the change signal of every property `o` publishes to Llega().
     void EscuchaAvisos(QObject& o, Qt::ConnectionType tipo)
     {
-        const QMetaObject* mo = o.metaObject();
         const QMetaMethod llega = metaObject()->method(metaObject()->indexOfSlot("Llega()"));
-        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
-            QObject::connect(&o, mo->property(i).notifySignal(), this, llega, tipo);
+        for (const QMetaProperty& p : PropiedadesPublicadas(*o.metaObject()))
+            QObject::connect(&o, p.notifySignal(), this, llega, tipo);
     }
     QStringList Llegados() const
     {

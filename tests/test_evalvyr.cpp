@@ -211,11 +211,11 @@ TEST_F(Evaluador, LasPropiedadesPublicadasSiguenSuOrdenYSusTipos)
 {
     const QMetaObject* mo = e.metaObject();
     const char* nombres[] = {"_Expresion", "x_value", "WithRadians", "_Result", "_ErrorSyntax", "_ErrorExecute", "_Error"};
-    const int primera = mo->propertyOffset();
-    ASSERT_EQ(mo->propertyCount() - primera, 7);
-    for (int i = 0; i < 7; ++i) EXPECT_STREQ(mo->property(primera + i).name(), nombres[i]);
-    EXPECT_TRUE(mo->property(primera + 0).isWritable());
-    EXPECT_FALSE(mo->property(primera + 3).isWritable());
+    const QList<QMetaProperty> publicadas = PropiedadesPublicadas(*mo);
+    ASSERT_EQ(publicadas.size(), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_STREQ(publicadas[i].name(), nombres[i]);
+    EXPECT_TRUE(publicadas[0].isWritable());
+    EXPECT_FALSE(publicadas[3].isWritable());
 
     // Written as a stored form writes them, in order; each write acts at once.
     e.setProperty("_Expresion", QStringLiteral("x*10"));

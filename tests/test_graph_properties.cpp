@@ -46,7 +46,8 @@ TEST(Grafica, EmpiezaConLosValoresDeFabricaYSinTamano)
     EXPECT_TRUE(g.WithProgress());
     EXPECT_EQ(g.Width(), 0);
     EXPECT_EQ(g.Height(), 0);
-    EXPECT_EQ(g.Evalua(0.5L), std::sin(0.5L));
+    // The sine, in 80 bits: within an ulp (2^-65 at 0.48) of sin 0.5.
+    EXPECT_NEAR(static_cast<double>((g.Evalua(0.5L) - 0.47942553860420300027328793521557138808L) * 0x1p65L), 0, 1);
 }
 
 TEST(Grafica, AlRecibirPadreUnaDimensionNulaLaHace200Por200)
@@ -72,9 +73,9 @@ TEST(Grafica, LasPropiedadesPublicadasSiguenSuOrden)
     const QMetaObject* mo = g.metaObject();
     const char* nombres[] = {"_Function", "Custom", "WithRadians", "MiddleLines", "DivLines", "Background",
                              "Points", "Scale", "Precision", "DrawWith", "ShowHint", "WithProgress"};
-    const int primera = mo->propertyOffset();
-    ASSERT_EQ(mo->propertyCount() - primera, 12);
-    for (int i = 0; i < 12; ++i) EXPECT_STREQ(mo->property(primera + i).name(), nombres[i]);
+    const QList<QMetaProperty> publicadas = PropiedadesPublicadas(*mo);
+    ASSERT_EQ(publicadas.size(), 12);
+    for (int i = 0; i < 12; ++i) EXPECT_STREQ(publicadas[i].name(), nombres[i]);
 
     // The events in order; the only other signals are the properties' change signals.
     const char* eventos[] = {"OnError", "OnNotifyXY", "OnNotifyProgress"};
@@ -226,7 +227,7 @@ TEST_F(Redibujo, LasPosicionesFraccionariasSeTruncanHaciaCero)
         auto a = QObject::connect(&g, &TGraphVYR::OnNotifyXY, [&](double x, double y) { xy.emplace_back(x, y); });
         auto b = QObject::connect(&g, &TGraphVYR::OnMouseMove,
                                   [&](QObject*, platform::TShiftState, int X, int Y) { pixeles.emplace_back(X, Y); });
-        QMouseEvent e(QEvent::MouseMove, c.posicion, g.mapToGlobal(c.posicion), Qt::NoButton, Qt::NoButton,
+        QMouseEvent e(QEvent::MouseMove, c.posicion, g.mapToGlobal(c.posicion.toPoint()), Qt::NoButton, Qt::NoButton,
                       Qt::NoModifier);
         QCoreApplication::sendEvent(&g, &e);
         QObject::disconnect(a);

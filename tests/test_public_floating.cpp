@@ -218,6 +218,8 @@ const std::set<std::string> SinNumeros = {
     // the evaluator
     "_Expresion", "WithRadians", "_ErrorSyntax", "_ErrorExecute", "_Error", "About", "expresionTexto", "geometry",
     "setGeometry",
+    // both: the error description (whole numbers and text)
+    "errorCode", "errorPosition", "errorMessage",
     // the graph
     "_Function", "Custom", "MiddleLines", "DivLines", "Background", "Points", "Scale", "Precision", "DrawWith",
     "WithProgress", "setWithProgress", "ErrorPunto", "PonErrorPunto", "customTexto", "middleLinesColor",
