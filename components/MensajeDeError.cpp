@@ -38,3 +38,8 @@ QString platform::interno::MensajeDeError(const mathvyr::Diagnostico& d)
     }
     return {};
 }
+
+QString platform::interno::MensajeDeFalla(mathvyr::ClaseDeFalla clase)
+{
+    return MensajeDeError(mathvyr::DiagnosticoDeFalla(clase));
+}

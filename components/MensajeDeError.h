@@ -13,6 +13,8 @@ inline namespace interno {
 
 // Exported for MathVYR's Qt Quick module; not installed.
 MATHVYR_EXPORT QString MensajeDeError(const mathvyr::Diagnostico& d);
+// The words of a fault of the kind given (what DiagnosticoDeFalla says).
+MATHVYR_EXPORT QString MensajeDeFalla(mathvyr::ClaseDeFalla clase);
 
 } // namespace interno
 } // namespace platform

@@ -7,6 +7,7 @@
 
 #include "Dialogos.h"
 #include "FormatoNumero.h"
+#include "MarcaDeError.h"
 #include "Texto8Bits.h"
 
 namespace {
@@ -56,6 +57,9 @@ TfrmDemo::TfrmDemo(QWidget* parent) : QWidget(parent)
     connect(EvalVYR1, &TEvalVYR::OnErrorExecute, this, &TfrmDemo::EvalVYR1ErrorExecute);
     connect(EvalVYR1, &TEvalVYR::OnExpresionResult, this, &TfrmDemo::EvalVYR1ExpresionResult);
     connect(chkRadians2, &QCheckBox::clicked, this, &TfrmDemo::chkRadians2Click);
+    // The expression fields mark what is wrong in a text while it is typed.
+    new MarcaDeError(txtCustom);
+    new MarcaDeError(cboExpresion->lineEdit());
 
     FormCreate();
 }

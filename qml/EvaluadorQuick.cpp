@@ -87,7 +87,7 @@ int EvaluadorQuick::errorCode() const { return FDatos->desborde ? MathVYR::Overf
 int EvaluadorQuick::errorPosition() const { return FDatos->desborde ? 0 : FEvaluador.errorPosition(); }
 QString EvaluadorQuick::errorMessage() const
 {
-    if (FDatos->desborde) return platform::MensajeDeError(mathvyr::DiagnosticoDeFalla(mathvyr::ClaseDeFalla::Desbordamiento));
+    if (FDatos->desborde) return platform::MensajeDeFalla(mathvyr::ClaseDeFalla::Desbordamiento);
     return FEvaluador.errorMessage();
 }
 QString EvaluadorQuick::resultText() const { return platform::FormatoGeneral(FDatos->resultado, LDBL_DIG, u'.'); }

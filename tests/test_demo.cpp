@@ -129,6 +129,41 @@ TEST_F(Demo, LaFuncionPropiaSeAsignaAlPulsarShow)
     EXPECT_EQ(form.txtCustom->text(), "sin(x)*");
 }
 
+// Both expression fields mark a wrong text while it is typed: a red wave on a pale red
+// ground under the character where it goes wrong and the message in the tool tip; a correct text has
+// neither. Nothing is refused: the form's own message still comes on Show.
+TEST_F(Demo, LosCamposDeExpresionMarcanElError)
+{
+    Elige(form.cboFuncion, 8);
+    const auto rojos = [](QWidget* campo) {
+        const QImage imagen = campo->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x) {
+                const QColor c = imagen.pixelColor(x, y);
+                n += c.red() - c.green() > 40 && c.red() - c.blue() > 40;  // the wave and its ground
+            }
+        return n;
+    };
+    for (QLineEdit* campo : {form.txtCustom, form.cboExpresion->lineEdit()}) {
+        campo->setText(QStringLiteral("sin(x))"));
+        EXPECT_EQ(campo->toolTip(), QStringLiteral("unexpected ')' at 7"));
+        EXPECT_GT(rojos(campo), 20);
+        if (!qEnvironmentVariableIsEmpty("MATHVYR_CAPTURAS"))
+            form.grab().save(qEnvironmentVariable("MATHVYR_CAPTURAS") + QStringLiteral("/") + campo->objectName() +
+                             QStringLiteral(".png"));
+        campo->setText(QStringLiteral("sin(x)"));
+        EXPECT_TRUE(campo->toolTip().isEmpty());
+        EXPECT_EQ(rojos(campo), 0);
+        campo->setText(QStringLiteral("y+1"));  // typed as it stands: the field takes it
+        EXPECT_EQ(campo->text(), QStringLiteral("y+1"));
+        EXPECT_EQ(campo->toolTip(), QStringLiteral("unknown name 'y' at 1"));
+    }
+    QTest::mouseClick(form.cmdShow, Qt::LeftButton);
+    ASSERT_EQ(dialogos.cajas.size(), 1u);
+    EXPECT_EQ(dialogos.cajas[0].mensaje, "Error in expression");
+}
+
 TEST_F(Demo, LaCajaDeEscalaLeeSuTextoComoEntero)
 {
     struct Caso {

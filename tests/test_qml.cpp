@@ -20,6 +20,7 @@
 
 #include "AjustesFlotantes.h"
 #include "CursorDePrueba.h"
+#include "TablaDeDiagnosticos.h"
 #include "Graficas.h"
 
 namespace {
@@ -273,6 +274,74 @@ TEST(EvalVYR, EnlacesYEventos)
     EXPECT_EQ(eventos(), (QStringList{QStringLiteral("syntax"), QStringLiteral("result 2.1213203435596424"),
                                       QStringLiteral("execute"), QStringLiteral("execute"), QStringLiteral("execute"),
                                       QStringLiteral("execute"), QStringLiteral("result 4")}));
+}
+
+// What is wrong and where, through both QML types: the same table as the components'.
+TEST(EvalVYR, DicenQueYDonde)
+{
+    auto evaluador = Crea(QStringLiteral("EvalVYR {}"));
+    auto grafica = Crea(QStringLiteral("GraphVYR { width: 20; height: 20 }"));
+    for (QObject* o : {evaluador.get(), grafica.get()}) {
+        for (const CasoDeDiagnostico& c : CasosDeDiagnostico) {
+            const QString texto = QString::fromLatin1(c.texto.data(), static_cast<int>(c.texto.size()));
+            o->setProperty("expression", QStringLiteral("x+1"));
+            o->setProperty("expression", texto);
+            const std::string que = std::string(o->metaObject()->className()) + ", text \"" + c.texto + "\"";
+            EXPECT_EQ(o->property("errorCode").toInt(), c.codigo) << que;
+            EXPECT_EQ(o->property("errorPosition").toInt(), c.posicion) << que;
+            EXPECT_EQ(o->property("errorMessage").toString().toStdString(), c.mensaje) << que;
+        }
+    }
+}
+
+// The QML evaluator: one evaluation when the component is complete, whatever the order
+// of the declarations (no execute error from an x declared after its expression); a
+// result beyond QML's real is an overflow fault, not a successful Infinity; resultText
+// has every digit; the kind of each fault.
+TEST(EvalVYR, UnaEvaluacionAlCompletarYLosDesbordes)
+{
+    auto objeto = Crea(QStringLiteral(
+        "QtObject {\n"
+        "  property var eventos: []\n"
+        "  property EvalVYR evaluador: EvalVYR {\n"
+        "    expression: \"log(x)\"; xValue: 2; radians: false\n"
+        "    onExpresionResult: (r) => eventos.push(\"result \" + r)\n"
+        "    onErrorExecute: eventos.push(\"execute \" + errorCode)\n"
+        "  }\n"
+        "}"));
+    QObject* raiz = objeto.get();
+    auto* e = qvariant_cast<QObject*>(raiz->property("evaluador"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(raiz->property("eventos").toStringList(), QStringList{QStringLiteral("result 0.6931471805599453")});
+    EXPECT_FALSE(e->property("hasError").toBool());
+    EXPECT_EQ(e->property("resultText").toString(), QStringLiteral("0.693147180559945309"));
+
+    const struct {
+        const char* texto;
+        double x;
+        int codigo;
+    } casos[] = {{"x*x", 1e200, 22}, {"exp(x)", 800, 22}, {"1/x", 0, 20}, {"sqrt(x)", -1, 21}, {"log(x)", 0, 21},
+                 {"exp(x)", 1e5, 22}};
+    for (const auto& c : casos) {
+        e->setProperty("xValue", 1);
+        e->setProperty("expression", QString::fromLatin1(c.texto));  // evaluated at 1
+        const double antes = e->property("result").toDouble();
+        raiz->setProperty("eventos", QStringList());
+        e->setProperty("xValue", c.x);
+        const QStringList eventos = raiz->property("eventos").toStringList();
+        ASSERT_FALSE(eventos.isEmpty()) << c.texto;
+        EXPECT_EQ(eventos.last(), QStringLiteral("execute %1").arg(c.codigo)) << c.texto;
+        EXPECT_TRUE(e->property("hasExecuteError").toBool()) << c.texto;
+        EXPECT_TRUE(e->property("hasError").toBool()) << c.texto;
+        EXPECT_EQ(e->property("errorCode").toInt(), c.codigo) << c.texto;
+        EXPECT_EQ(e->property("result").toDouble(), antes) << c.texto;  // kept, as a fault keeps it
+        EXPECT_TRUE(std::isfinite(e->property("result").toDouble())) << c.texto;
+    }
+    e->setProperty("expression", QStringLiteral("x*x"));
+    e->setProperty("xValue", 3);
+    EXPECT_FALSE(e->property("hasError").toBool());
+    EXPECT_EQ(e->property("errorCode").toInt(), 0);
+    EXPECT_EQ(e->property("result").toDouble(), 9.0);
 }
 
 // The QML types' own numbers (the evaluator's x, result and result event, the pointer's
