@@ -3,7 +3,10 @@
 // evaluation that does not depend on an earlier failed one; the validator in a real
 // line edit.
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QLocale>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -65,6 +68,25 @@ TEST(Diagnostico, ElValidadorDiceLoMismo)
         EXPECT_EQ(v.errorPosition(), c.posicion) << Que(c);
         EXPECT_EQ(v.errorMessage().toStdString(), c.mensaje) << Que(c);
     }
+}
+
+// The messages are translated by the application's own QTranslator, from the
+// translation the library carries; without it they are English.
+TEST(Diagnostico, LosMensajesSeTraducen)
+{
+    TEvalVYR e;
+    e.NuevaExpresion("2+3)");
+    QTranslator traductor;
+    ASSERT_TRUE(traductor.load(QLocale(QLocale::Spanish), QStringLiteral("mathvyr"), QStringLiteral("_"),
+                               QStringLiteral(":/MathVYR/translations")));
+    QCoreApplication::installTranslator(&traductor);
+    EXPECT_EQ(e.errorMessage(), QString::fromUtf8("')' inesperado en 4"));
+    e.NuevaX(1);
+    e.NuevaExpresion("1/x");
+    e.NuevaX(0);
+    EXPECT_EQ(e.errorMessage(), QString::fromUtf8("división por cero"));
+    QCoreApplication::removeTranslator(&traductor);
+    EXPECT_EQ(e.errorMessage(), QStringLiteral("division by zero"));
 }
 
 // An accepted text clears all three, and each change is announced once.
