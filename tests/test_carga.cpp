@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -33,10 +34,25 @@ const char* const Textos[] = {
 
 std::size_t MemoriaEnUso() { return mallinfo2().uordblks; }
 
+// Under AddressSanitizer or ThreadSanitizer every write costs many times more, and the
+// memory in use is the sanitizer's, which glibc does not see.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool ConSaneador = true;
+#else
+constexpr bool ConSaneador = false;
+#endif
+
 TEST(Carga, MilesDeEscriturasAlAzarSinFallosNiCrecimiento)
 {
-    constexpr int Escrituras = 10000;
-    constexpr auto Tope = std::chrono::seconds(60);
+    // The memory in use is read every Paso writes, with the graphs brought to one small
+    // size first (a frame of the control's size is kept, and sizes are random). The
+    // allocator and the buffers kept at their largest size so far settle during the
+    // first writes, so growth is measured between two later windows, each by its lowest
+    // reading: a leak raises the second window's floor by what leaked between them,
+    // passing noise does not.
+    constexpr int Escrituras = ConSaneador ? 2500 : 20000;
+    constexpr int Paso = 100;
+    constexpr int VentanaA = 8000, VentanaB = 16000, Ancho = 4000;  // [A, A + Ancho) and [B, B + Ancho)
     DialogosDePrueba dialogos;
     CursorDePrueba cursor;
     std::mt19937 azar(20261215);
@@ -55,11 +71,18 @@ TEST(Carga, MilesDeEscriturasAlAzarSinFallosNiCrecimiento)
     evaluadores[1]->SetDesigning(true);
     graficas[2]->SetDesigning(true);
 
-    const auto inicio = std::chrono::steady_clock::now();
-    std::size_t memoriaTrasCalentar = 0;
+    std::size_t pisoA = SIZE_MAX, pisoB = SIZE_MAX;
     int hechas = 0, comparadas = 0;
-    for (; hechas < Escrituras && std::chrono::steady_clock::now() - inicio < Tope; ++hechas) {
-        if (hechas == 2000) memoriaTrasCalentar = MemoriaEnUso();
+    for (; hechas < Escrituras; ++hechas) {
+        if (hechas % Paso == 0) {
+            for (TGraphVYR* g : graficas) {
+                g->resize(50, 40);
+                g->MuestraGrafica();
+            }
+            const std::size_t m = MemoriaEnUso();
+            if (hechas >= VentanaA && hechas < VentanaA + Ancho) pisoA = std::min(pisoA, m);
+            if (hechas >= VentanaB && hechas < VentanaB + Ancho) pisoB = std::min(pisoB, m);
+        }
         const int cual = entre(0, 9);
         if (cual < 2) {
             TEvalVYR& e = *evaluadores[static_cast<std::size_t>(cual)];
@@ -107,15 +130,17 @@ TEST(Carga, MilesDeEscriturasAlAzarSinFallosNiCrecimiento)
         if (dialogos.cajas.size() > 100) dialogos.cajas.clear();
         if (cursor.cambios.size() > 100) cursor.Olvida();
     }
-    const long crecimiento = static_cast<long>(MemoriaEnUso()) - static_cast<long>(memoriaTrasCalentar);
-    std::printf("%d writes, %d frames compared with the one-core plot, memory growth after warm-up: %ld bytes\n",
-                hechas, comparadas, crecimiento);
-    EXPECT_GE(hechas, 2000);
-    // Flat: a leak of even 16 bytes per write would pass this bound (warm-up ends at
-    // 2,000 writes; the allocator's own high-water marks settle within it).
-    if (memoriaTrasCalentar > 0) {  // not under AddressSanitizer, whose allocator glibc does not see
-        EXPECT_LT(crecimiento, 128 * 1024);
-    }
+    std::printf("%d writes, %d frames compared with the one-core plot\n", hechas, comparadas);
+    EXPECT_EQ(hechas, Escrituras);
+    if (ConSaneador) return;
+    // Flat: the floor of the second window within 32 KiB of the first's (a run of this
+    // machine's allocator: 11 KiB). Between them lie 8,000 writes, of which about 640
+    // give a graph a new custom text, 530 an evaluator one and 6,000 plot: a leak of 48
+    // bytes at each of the first shows, or of 8 at each plot.
+    const long crecimiento = static_cast<long>(pisoB) - static_cast<long>(pisoA);
+    std::printf("memory in use, lowest reading of writes %d-%d: %zu bytes; of writes %d-%d: %zu bytes (%+ld)\n",
+                VentanaA, VentanaA + Ancho - 1, pisoA, VentanaB, VentanaB + Ancho - 1, pisoB, crecimiento);
+    EXPECT_LT(crecimiento, 32 * 1024);
 }
 
 } // namespace

@@ -74,9 +74,11 @@ void Compara(T x, bool radianes, Recuento& cuenta, const std::string& familia)
                       << std::hexfloat << static_cast<long double>(x) << " gives " << rapido << ", not " << esperado;
 }
 
+// The arguments' generator, seeded again by each test (Recorre), so that a test's
+// arguments do not depend on which tests ran before it.
 std::mt19937_64& Azar()
 {
-    static std::mt19937_64 azar(20240611);
+    static std::mt19937_64 azar;
     return azar;
 }
 
@@ -119,6 +121,7 @@ struct Familia {
 template <char L>
 void Recorre(const Familia* familias, std::size_t cuantas, std::initializer_list<bool> unidades)
 {
+    Azar().seed(20240611 + static_cast<unsigned>(L));
     const long n = ArgumentosPorFamilia();
     Recuento total;
     for (std::size_t f = 0; f < cuantas; ++f) {

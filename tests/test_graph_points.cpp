@@ -82,7 +82,11 @@ TEST(PuntoDeGrafica, LaFuncionPropiaUsaElMotorDoble)
     g.NuevaExpresion("  sin(x)*x  ");
     g.NuevaFuncion(TGraphVYR::_Custom);
     g.PonErrorPunto(false);
-    EXPECT_EQ(g.Evalua(2), static_cast<double>(std::sin(2.0L)) * 2.0);
+    // sin 2 = 0.90929742682568169539601986591174484..., computed in 80 bits and rounded
+    // to double: the nearest double, 0x1.d18f6ead1b446p-1 (sin 2 lies 0.37 of an ulp
+    // from the halfway point, far beyond any long double error), then times 2 in double,
+    // exactly.
+    EXPECT_EQ(g.Evalua(2), 2 * 0x1.d18f6ead1b446p-1);
     // Beyond the range of double in the graph's engine, unlike the evaluator's.
     g.NuevaExpresion("exp(x)");
     EXPECT_EQ(g.Evalua(1000), 0);
