@@ -45,6 +45,7 @@ int MotorExpresion<T>::EsIncorrecta(std::string& s)
     FRastro.inicio = static_cast<int>(inicio);
     FRastro.fin = static_cast<int>(fin);
     FRastro.longitud = 0;
+    Rechaza(Correcta, -1);  // no reason yet
     if (s.empty()) return Rechaza(Vacia, -1);
 
     if (!SacarNumeros(s)) return FalloDeExploracion;  // SacarNumeros left the trace
