@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Compilador.h"
+#include "ExpresionesCompiladas.h"
 #include "Motores.h"
 
 namespace {
@@ -18,20 +19,6 @@ template <typename Motor>
 class Compilado : public ::testing::Test {};
 TYPED_TEST_SUITE(Compilado, AmbosMotores);
 
-// Every operator and function, in fused and plain steps, deep stacks and the programs
-// the register budget refuses (evaluated by the interpreter alone).
-const char* const Expresiones[] = {
-    "2*x+1", "x-3", "3-x", "x/7", "7/x", "(x+1)*(x-1)/(x*x+1)", "-x^2+3*x-2", "x^x", "x^0.5",
-    "2^x", "(x+1)^(x-1)", "x^-3", "x^2", "x^2*x^4-x^6/x^8+x^10*x^12-x^14+x^16", "x^3", "x^18", "x^2.5",
-    "(x*x)^2^2^2", "sin(x)*x", "sin(x)^2+cos(x)^2", "tan(x)", "exp(x)", "log(x)",
-    "atn(x)", "asn(x/20)", "acs(x/20)", "abs(x)", "neg(x)", "-x", "--x", "cot(x)", "sec(x)",
-    "csc(x)", "sqr(x)", "sqrt(x)", "sinh(x)", "cosh(x)", "tanh(x)",
-    "sqrt(abs(x))+exp(-x*x)-log(x*x+1)", "1/(1/x)", "x*x*x", "10000000000000000000*x", "x/0", "0/0*x",
-    "log(x)-log(x)", "exp(x)*0", "x-(x-(x-(x-(x-(x-(x-(x-1)))))))",
-    "x*(x*(x*(x*(x*(x*(x*(x*(x*(x*(x*(x*(x*(x*(x*x))))))))))))))",
-    "1-(2-(3-(4-(5-(6-(7-(8-(9-(10-(11-(12-(13-(14-(15-(16-x)))))))))))))))",
-    "sin(x)+(cos(x)+(tan(x)+(exp(x)+(log(x)+(x^2)))))", "PI*x", "x", "3",
-};
 
 template <typename T>
 bool MismosBits(T a, T b)
@@ -48,7 +35,7 @@ TYPED_TEST(Compilado, DaLoMismoQueElInterprete)
     const long double valores[] = {0, -0.0L, 1, -1, 0.5, -2.75, 3, 10, 1e-30L, -1e300L, 1e4000L, 0x1p-1070L};
     std::vector<T> xs(std::begin(valores), std::end(valores));
     xs.insert(xs.end(), {inf, -inf, std::numeric_limits<T>::quiet_NaN(), std::numeric_limits<T>::denorm_min()});
-    for (const char* texto : Expresiones) {
+    for (const char* texto : ExpresionesCompiladas) {
         TypeParam compilado, interprete;
         ASSERT_EQ(compilado.Acepta(texto), 0) << texto;
         ASSERT_EQ(interprete.Acepta(texto), 0) << texto;

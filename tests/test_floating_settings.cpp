@@ -21,23 +21,13 @@
 
 #include "AjustesFlotantes.h"
 #include "Compilador.h"
+#include "ExpresionesCompiladas.h"
 #include "Motores.h"
 
 namespace {
 
 // ---------------------------------------------------------------- the cases
 
-// Every named function and operator, the powers by multiplications and by calls, and
-// programs that go on past a fault (an infinity times 0, a difference of infinities, a
-// later inexact step) where the interpreter stops at it.
-const char* const Expresiones[] = {
-    "x", "-x", "x+1", "2*x+1", "1/x", "7/x", "x/0", "x*x*x", "x^2", "x^4", "x^3", "x^x", "2^x", "x^-3", "x^0.5",
-    "sin(x)", "cos(x)", "tan(x)", "cot(x)", "sec(x)", "csc(x)", "exp(x)", "log(x)", "atn(x)", "asn(x)",
-    "acs(x)", "abs(x)", "neg(x)", "sqr(x)", "sqrt(x)", "sinh(x)", "cosh(x)", "tanh(x)",
-    "(1/x)*0", "1/x-1/x", "1/x+1/3", "exp(x)*0", "exp(x)-exp(x)", "sqr(x)-sqr(x)", "x*x*x*0", "log(x)+1/3",
-    "(x+1)*(x-1)/(x*x+1)", "sin(x)^2+cos(x)^2", "sqrt(abs(x))+exp(-x*x)-log(x*x+1)", "x^2*3/x",
-    "10000000000000000000*x*x",
-};
 
 // The special arguments: zeros, infinities, a NaN, the largest and subnormal values,
 // and those that make some function overflow, underflow or leave its domain in one
@@ -77,7 +67,7 @@ TYPED_TEST_SUITE(Banderas, AmbosMotores);
 TYPED_TEST(Banderas, LasDelCompiladoSonLasDelInterprete)
 {
     using T = typename TypeParam::Numero;
-    for (const char* texto : Expresiones) {
+    for (const char* texto : ExpresionesCompiladas) {
         TypeParam compilado, interprete;
         ASSERT_EQ(compilado.Acepta(texto), 0) << texto;
         ASSERT_EQ(interprete.Acepta(texto), 0) << texto;
@@ -194,7 +184,7 @@ TYPED_TEST_SUITE(AjustesDelLlamador, AmbosMotores);
 TYPED_TEST(AjustesDelLlamador, NoCambianLosResultados)
 {
     using T = typename TypeParam::Numero;
-    for (const char* texto : Expresiones) {
+    for (const char* texto : ExpresionesCompiladas) {
         TypeParam motor;
         ASSERT_EQ(motor.Acepta(texto), 0) << texto;
         for (T x : Argumentos<T>()) {
