@@ -223,8 +223,9 @@ TEST_F(RatonDelControl, ArrastrarEncimaYSoltar)
     EXPECT_EQ(vistos, std::vector<std::string>{"drop 11,12"});
 }
 
-// BeginDrag: OnStartDrag, the drag itself (cancelled here with Escape), then OnEndDrag
-// with no target and the position (0, 0).
+// BeginDrag: OnStartDrag, the drag itself, then OnEndDrag with no target and the
+// position (0, 0). (Offscreen the drag ends at once without a target; where the
+// platform runs it in its own event loop, Escape cancels it.)
 TEST_F(RatonDelControl, BeginDragEmpiezaYTerminaElArrastre)
 {
     g.show();
@@ -235,7 +236,6 @@ TEST_F(RatonDelControl, BeginDragEmpiezaYTerminaElArrastre)
         vistos.push_back(std::string(s == &g ? "end " : "end? ") + (destino ? "target " : "") + std::to_string(X) + "," +
                          std::to_string(Y));
     });
-    // The drag runs its own event loop; Escape ends it.
     QTimer::singleShot(50, &g, [this] {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&g, &escape);
