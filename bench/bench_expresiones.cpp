@@ -1,11 +1,12 @@
 // Evaluation speed: the same expressions at 1,000,000 x values from -10 to 10 through
 // the double engine, the long double engine, muparser, and hand-written C++ in double
-// and long double (what the machine can do at best), and through the components'
-// public paths (TEvalVYR::Evalua, TGraphVYR::Evalua on a custom expression). Everything
-// runs inside a widget application, where the components run, and every timing starts
-// with clean AVX state (platform/EstadoVectorial.h). Each lambda computes what the
-// engine means (-x^2 is (-x)^2 here; muparser reads it as -(x^2)): the times are what
-// is compared. Also counts the allocations made while evaluating.
+// and long double (what the machine can do at best: written where it is used, as a
+// program would), and through the components' public paths (TEvalVYR::Evalua,
+// TGraphVYR::Evalua on a custom expression). Everything runs inside a widget
+// application, where the components run, and every timing starts with clean AVX state
+// (platform/EstadoVectorial.h). Each hand-written expression computes what the engine
+// means (-x^2 is (-x)^2 here; muparser reads it as -(x^2)): the times are what is
+// compared. Also counts the allocations made while evaluating.
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -29,30 +30,55 @@ namespace {
 
 constexpr int Puntos = 1'000'000;
 
-struct Expresion {
-    const char* nombre;    // as our engine reads it
-    const char* muparser;  // the same text in muparser's function names
-    double (*lambdaDoble)(double);
-    long double (*lambdaExtendida)(long double);
-};
-
 template <typename T>
 T Cuadrado(T v) { return v * v; }
 
+// Expression n written by hand in C++, in T: what the engine means by it.
+template <int N, typename T>
+T AMano(T x)
+{
+    if constexpr (N == 0) return 2 * x + 1;
+    else if constexpr (N == 1) return std::sin(x) * x;
+    else if constexpr (N == 2) return (x + 1) * (x - 1) / (x * x + 1);
+    else if constexpr (N == 3) return std::sqrt(std::fabs(x)) + std::exp(-x * x) - std::log(x * x + 1);
+    else if constexpr (N == 4) return Cuadrado(-x) + 3 * x - 2;
+    else return Cuadrado(std::sin(x)) + Cuadrado(std::cos(x));
+}
+
+template <typename T, typename F>
+void Recorre(benchmark::State& state, F&& f);
+
+// The hand-written expression timed as a program runs it: the code written where it is
+// used, seen and inlined by the compiler, not called through a pointer.
+template <int N, typename T>
+void AManoEnLinea(benchmark::State& state)
+{
+    Recorre<T>(state, [](T x) { return AMano<N>(x); });
+}
+
+struct Expresion {
+    const char* nombre;    // as our engine reads it
+    const char* muparser;  // the same text in muparser's function names
+    double (*lambdaDoble)(double);                // for the check of the values
+    long double (*lambdaExtendida)(long double);
+    void (*mideDoble)(benchmark::State&);         // the timings
+    void (*mideExtendida)(benchmark::State&);
+};
+
+template <int N>
+constexpr Expresion Con(const char* nombre, const char* muparser)
+{
+    return {nombre, muparser, &AMano<N, double>, &AMano<N, long double>, &AManoEnLinea<N, double>,
+            &AManoEnLinea<N, long double>};
+}
+
 const Expresion Expresiones[] = {
-    {"2*x+1", "2*x+1", [](double x) { return 2 * x + 1; }, [](long double x) { return 2 * x + 1; }},
-    {"sin(x)*x", "sin(x)*x", [](double x) { return std::sin(x) * x; },
-     [](long double x) { return std::sin(x) * x; }},
-    {"(x+1)*(x-1)/(x*x+1)", "(x+1)*(x-1)/(x*x+1)", [](double x) { return (x + 1) * (x - 1) / (x * x + 1); },
-     [](long double x) { return (x + 1) * (x - 1) / (x * x + 1); }},
-    {"sqrt(abs(x))+exp(-x*x)-log(x*x+1)", "sqrt(abs(x))+exp(-x*x)-ln(x*x+1)",
-     [](double x) { return std::sqrt(std::fabs(x)) + std::exp(-x * x) - std::log(x * x + 1); },
-     [](long double x) { return std::sqrt(std::fabs(x)) + std::exp(-x * x) - std::log(x * x + 1); }},
-    {"-x^2+3*x-2", "-x^2+3*x-2", [](double x) { return Cuadrado(-x) + 3 * x - 2; },
-     [](long double x) { return Cuadrado(-x) + 3 * x - 2; }},
-    {"sin(x)^2+cos(x)^2", "sin(x)^2+cos(x)^2",
-     [](double x) { return Cuadrado(std::sin(x)) + Cuadrado(std::cos(x)); },
-     [](long double x) { return Cuadrado(std::sin(x)) + Cuadrado(std::cos(x)); }},
+    Con<0>("2*x+1", "2*x+1"),
+    Con<1>("sin(x)*x", "sin(x)*x"),
+    Con<2>("(x+1)*(x-1)/(x*x+1)", "(x+1)*(x-1)/(x*x+1)"),
+    Con<3>("sqrt(abs(x))+exp(-x*x)-log(x*x+1)", "sqrt(abs(x))+exp(-x*x)-ln(x*x+1)"),
+    Con<4>("-x^2+3*x-2", "-x^2+3*x-2"),
+    Con<5>("sin(x)^2+cos(x)^2", "sin(x)^2+cos(x)^2"),
 };
 
 template <typename T>
@@ -228,10 +254,10 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((g + "/settings_check").c_str(), SoloAjustes);
         benchmark::RegisterBenchmark((g + "/muparser").c_str(), [&e](benchmark::State& s) { MuParser(s, e); });
         benchmark::RegisterBenchmark((g + "/lambda_double").c_str(),
-                                     [&e](benchmark::State& s) { Recorre<double>(s, e.lambdaDoble); });
+                                     e.mideDoble);
         benchmark::RegisterBenchmark((g + "/engine_long").c_str(), [&e](benchmark::State& s) { Motor<long double>(s, e); });
         benchmark::RegisterBenchmark((g + "/lambda_long").c_str(),
-                                     [&e](benchmark::State& s) { Recorre<long double>(s, e.lambdaExtendida); });
+                                     e.mideExtendida);
         benchmark::RegisterBenchmark((g + "/evalvyr_evalua").c_str(), [&e](benchmark::State& s) { Evaluador(s, e); });
         benchmark::RegisterBenchmark((g + "/evalvyr_nuevax").c_str(),
                                      [&e](benchmark::State& s) { EvaluadorNuevaX(s, e); });

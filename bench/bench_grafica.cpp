@@ -1,7 +1,7 @@
 // Plotting speed inside a widget application: a full plot at the finest increment and
 // scale 5 on a 729 x 393 control (1,458,000 samples) on one core and on every core,
-// against the bare cost of the same point evaluations, for a built-in function and a
-// custom expression, and the samples of sin x as the plot's threads take them. Every
+// against the bare cost of the same samples computed as the plot computes them, for a
+// built-in function and a custom expression, and against the public point evaluation. Every
 // timing starts with clean AVX state (platform/EstadoVectorial.h). Also counts what a
 // plot allocates, and what drawing at a device pixel ratio of 2 costs against ratio 1
 // for the same logical size (the demo's settings: Scale 20, O_01, lines), and a colour
@@ -12,15 +12,19 @@
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "ContadorMemoria.h"
+#include "EntornoFlotante.h"
 #include "EscalaDispositivo.h"
 #include "EstadoVectorial.h"
 #include "Graficas.h"
 #include "GraficasDatos.h"
 #include "GraficasPunto.h"
 #include "InformeRazones.h"
+#include "MotorExpresion.h"
 
 namespace {
 
@@ -62,8 +66,9 @@ void Trazado(benchmark::State& state, bool propia, int hilos)
     state.counters["bytes/plot"] = static_cast<double>(bytes) / state.iterations();
 }
 
-// The same samples as a plot takes (the offset accumulated by repeated addition),
-// evaluated and nothing else.
+// The same abscissas as a plot takes (the offset accumulated by repeated addition),
+// each evaluated through TGraphVYR::Evalua, the public point evaluation, and nothing
+// else: _Sin on its long double path, not the double-speed sampling a plot uses.
 void Evaluaciones(benchmark::State& state, bool propia)
 {
     TGraphVYR g;
@@ -116,6 +121,41 @@ void Muestras(benchmark::State& state)
     state.counters["items"] = static_cast<double>(muestras);
     state.counters["allocs/item"] = static_cast<double>(asignaciones) / (static_cast<double>(muestras) * state.iterations());
     state.counters["long double share"] = static_cast<double>(extendidas) / static_cast<double>(muestras);
+}
+
+// The same samples of the custom expression as a one-core plot takes them: the graph's
+// double engine at the double abscissa, under one check of the floating-point settings
+// for the whole pass, a sample failing where the engine faults or its value is not
+// finite.
+void MuestrasPropias(benchmark::State& state)
+{
+    mathvyr::MotorExpresion<double> motor;
+    if (motor.Acepta("sin(x)*x") != 0) {
+        state.SkipWithError("refused");
+        return;
+    }
+    const double p = 0.0001 * Escala;
+    const int cx = Ancho / 2;
+    long muestras = 0;
+    std::size_t asignaciones = 0;
+    platform::LimpiaEstadoVectorial();
+    for (auto _ : state) {
+        const std::size_t a = bench::Asignaciones();
+        const mathvyr::EntornoFlotante entorno;
+        double suma = 0;
+        muestras = 0;
+        for (double u = -cx; cx + u < Ancho; u = u + p, ++muestras) {
+            motor.PonError(false);
+            const double v = motor.EvaluaEnEntorno(motor.Posfija(), AbscisaDoble(u, Escala));
+            const bool fallo = motor.Error() || !std::isfinite(v);
+            motor.PonError(fallo);
+            suma += fallo ? 0 : v;
+        }
+        benchmark::DoNotOptimize(suma);
+        asignaciones += bench::Asignaciones() - a;
+    }
+    state.counters["items"] = static_cast<double>(muestras);
+    state.counters["allocs/item"] = static_cast<double>(asignaciones) / (static_cast<double>(muestras) * state.iterations());
 }
 
 // The peer: muparser evaluating sin(x)*x at the same samples, nothing else.
@@ -175,9 +215,10 @@ void Escritura(benchmark::State& state, bool color)
     state.counters["items"] = 1;  // one write
 }
 
-std::string ContraEvaluaciones(const std::string& v)
+// A plot against its own samples (what drawing adds), and the public Evalua against them.
+std::string ContraMuestras(const std::string& v)
 {
-    return v == "plot_1core" || v == "bare_sample" ? "bare_evalua" : "";
+    return v == "plot_1core" || v == "plot_all_cores" || v == "bare_evalua" ? "bare_sample" : "";
 }
 std::string ContraRazonUno(const std::string& v) { return v == "ratio_2" || v == "ratio_1.5" ? "ratio_1" : ""; }
 std::string ContraUnNucleo(const std::string& v) { return v == "plot_all_cores" ? "plot_1core" : ""; }
@@ -208,6 +249,7 @@ int main(int argc, char** argv)
     }
     benchmark::RegisterBenchmark("custom sin(x)*x/muparser", MuParser)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("_Sin/bare_sample", Muestras)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("custom sin(x)*x/bare_sample", MuestrasPropias)->Unit(benchmark::kMillisecond);
     for (const auto& [nombre, razon] : {std::pair{"ratio_1", 1.0}, {"ratio_1.5", 1.5}, {"ratio_2", 2.0}})
         benchmark::RegisterBenchmark((std::string("_Sin demo plot/") + nombre).c_str(),
                                      [razon = razon](benchmark::State& s) { TrazadoARazon(s, razon); })
@@ -217,7 +259,17 @@ int main(int argc, char** argv)
                                      [color](benchmark::State& s) { Escritura(s, color); })
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    bench::InformeRazones informe({{"vs bare evalua", ContraEvaluaciones}, {"vs one core", ContraUnNucleo},
+    std::printf("What each row times (729 x 393 at Scale 5 and O_0001: 1,458,000 samples):\n"
+                "  plot_1core, plot_all_cores  a whole plot (sampling, drawing, progress) on one core, on every core\n"
+                "  bare_sample                 the plot's samples alone, computed as the plot computes them: _Sin by\n"
+                "                              offset at double speed, the custom expression by the double engine at\n"
+                "                              the double abscissa under one settings check\n"
+                "  bare_evalua                 TGraphVYR::Evalua at each sample's long double abscissa (the public\n"
+                "                              path: _Sin in 80 bits, the settings checked at every call)\n"
+                "  muparser                    muparser evaluating sin(x)*x at the same abscissas\n"
+                "  ratio_*                     a whole plot at the demo's settings at that device pixel ratio\n"
+                "  colour_write, function_write  one property write with its plot\n\n");
+    bench::InformeRazones informe({{"vs bare sample", ContraMuestras}, {"vs one core", ContraUnNucleo},
                                    {"vs ratio 1", ContraRazonUno}, {"vs function write", ContraFuncion},
                                    {"vs muparser", ContraMuParser}});
     benchmark::RunSpecifiedBenchmarks(&informe);
