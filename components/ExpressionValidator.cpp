@@ -41,8 +41,8 @@ QValidator::State ExpressionValidator::validate(QString& input, int&) const
     Datos& d = *FDatos;
     mathvyr::Diagnostico nuevo;
     State estado = Acceptable;
-    qsizetype imposible = 0;
-    while (imposible < input.size() && Posible(input[imposible])) ++imposible;
+    int imposible = 0;
+    while (imposible < input.size() && Posible(input.at(imposible))) ++imposible;
     if (imposible < input.size()) {
         // Said as the components say a character outside the language.
         const std::string latin1 = platform::A8Bits(input.left(imposible + 1));
