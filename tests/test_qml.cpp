@@ -365,7 +365,12 @@ TEST(EvalVYR, LosAjustesDelLlamadorNoCambianLosNumeros)
             v.push_back(e->property("xValue").toDouble());
             v.push_back(e->property("result").toDouble());
         }
-        for (QPoint p : {QPoint(150, 30), QPoint(40, 80)}) QTest::mouseMove(&quick.ventana, p);
+        // Hover events sent to the item itself: the positions are the item's exactly, not
+        // positions that Qt scaled to the screen and back (under the caller's rounding).
+        for (QPointF p : {QPointF(150, 30), QPointF(40, 80)}) {
+            QHoverEvent hover(QEvent::HoverMove, p, quick.item->mapToGlobal(p), QPointF(1, 1));
+            QCoreApplication::sendEvent(quick.item.get(), &hover);
+        }
         for (const auto& a : resultado) v.push_back(a.at(0).toDouble());
         for (const auto& a : xy) v.insert(v.end(), {a.at(0).toDouble(), a.at(1).toDouble()});
         return v;
