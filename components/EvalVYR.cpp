@@ -54,6 +54,7 @@ struct TEvalVYR::Datos {
         platform::ValorAvisado<bool> errorSintaxis, errorEjecucion, error;
         platform::ValorAvisado<int> codigo, posicion;
         platform::ValorAvisado<QString> mensaje;
+        mathvyr::Diagnostico mensajeDe;  // the diagnosis the message was last worded from
     } FAvisados{*this};
 };
 
@@ -73,10 +74,14 @@ TEvalVYR::~TEvalVYR() = default;
 // Each writer does its work under the engine's floating-point settings, whatever the
 // caller left set (EntornoFlotante.h): the literals, the evaluation, the comparisons and
 // conversions of the change signals. A handler of a signal raised on the way runs under
-// them too; the caller's own come back when the writer returns.
+// them too; the caller's own come back when the writer returns. The writer's own steps
+// (comparisons and conversions of long doubles) are x87 steps, and the literals and the
+// evaluation take their own settings for both units: the writer reads only the x87
+// control word, and MXCSR only when that word is not the engine's.
+static constexpr auto UnidadesDelEscritor = mathvyr::EntornoFlotante::Unidades::SoloX87;
 void TEvalVYR::NuevaExpresion(const EvalVYR::TCadLeer& value)
 {
-    const mathvyr::EntornoFlotante entorno;
+    const mathvyr::EntornoFlotante entorno(UnidadesDelEscritor);
     Datos& d = *FDatos;
     const EvalVYR::TCadLeer copia = value;  // the value may be CustomActual itself
     d.F_ErrorSyntax = false;
@@ -99,7 +104,7 @@ void TEvalVYR::NuevaExpresion(const EvalVYR::TCadLeer& value)
 
 void TEvalVYR::NuevaX(long double value)
 {
-    const mathvyr::EntornoFlotante entorno;
+    const mathvyr::EntornoFlotante entorno(UnidadesDelEscritor);
     Datos& d = *FDatos;
     d.Fx_value = value;
     if (d.F_ErrorSyntax) {
@@ -109,7 +114,10 @@ void TEvalVYR::NuevaX(long double value)
     d.FMotor.PonError(false);
     d.F_ErrorExecute = false;
     const long double r = d.FMotor.EvaluaExpresion(d.FMotor.Posfija(), d.Fx_value);
-    d.FDiagnostico = mathvyr::DiagnosticoDeFalla(d.FMotor.Error() ? d.FMotor.UltimaFalla() : mathvyr::ClaseDeFalla::Ninguna);
+    if (d.FMotor.Error())
+        d.FDiagnostico = mathvyr::DiagnosticoDeFalla(d.FMotor.UltimaFalla());
+    else if (d.FDiagnostico.codigo != 0)
+        d.FDiagnostico = {};
     if (d.FMotor.Error()) {
         d.F_ErrorExecute = true;
         if (Disenando())
@@ -136,20 +144,25 @@ void TEvalVYR::AvisaCambios()
     Datos& d = *FDatos;
     d.FAvisados.expresion.Compara(d.FMotor.Expresion(),
                                   [this](const EvalVYR::TCadLeer& v) { Q_EMIT _ExpresionChanged(platform::ABytes(v)); });
-    d.FAvisados.x_value.Compara(d.Fx_value, [this](long double v) { Q_EMIT x_valueChanged(mathvyr::ADoble(v)); });
+    d.FAvisados.x_value.Compara(d.Fx_value, [this](const long double& v) { Q_EMIT x_valueChanged(mathvyr::ADoble(v)); });
     d.FAvisados.radianes.Compara(d.FMotor.Radianes(), [this](bool v) { Q_EMIT WithRadiansChanged(v); });
-    d.FAvisados.resultado.Compara(d.F_Result, [this](long double v) { Q_EMIT _ResultChanged(mathvyr::ADoble(v)); });
+    d.FAvisados.resultado.Compara(d.F_Result, [this](const long double& v) { Q_EMIT _ResultChanged(mathvyr::ADoble(v)); });
     d.FAvisados.errorSintaxis.Compara(d.F_ErrorSyntax, [this](bool v) { Q_EMIT _ErrorSyntaxChanged(v); });
     d.FAvisados.errorEjecucion.Compara(d.F_ErrorExecute, [this](bool v) { Q_EMIT _ErrorExecuteChanged(v); });
     d.FAvisados.error.Compara(d.FMotor.Error(), [this](bool v) { Q_EMIT _ErrorChanged(v); });
     d.FAvisados.codigo.Compara(d.FDiagnostico.codigo, [this](int v) { Q_EMIT errorCodeChanged(v); });
     d.FAvisados.posicion.Compara(d.FDiagnostico.posicion, [this](int v) { Q_EMIT errorPositionChanged(v); });
-    d.FAvisados.mensaje.Compara(errorMessage(), [this](const QString& v) { Q_EMIT errorMessageChanged(v); });
+    // The message is worded only when what it says may have changed.
+    if (d.FAvisados.mensajeDe.mensaje != d.FDiagnostico.mensaje || d.FAvisados.mensajeDe.token != d.FDiagnostico.token ||
+        d.FAvisados.mensajeDe.posicion != d.FDiagnostico.posicion) {
+        d.FAvisados.mensajeDe = d.FDiagnostico;
+        d.FAvisados.mensaje.Compara(errorMessage(), [this](const QString& v) { Q_EMIT errorMessageChanged(v); });
+    }
 }
 
 void TEvalVYR::CambiaRadianes(bool value)
 {
-    const mathvyr::EntornoFlotante entorno;
+    const mathvyr::EntornoFlotante entorno(UnidadesDelEscritor);
     FDatos->FMotor.PonRadianes(value);
     NuevaX(FDatos->Fx_value);
 }
@@ -157,21 +170,19 @@ void TEvalVYR::CambiaRadianes(bool value)
 long double TEvalVYR::Evalua(long double x)
 {
     // One evaluation of its own: an error flag set before does not stop it (it would
-    // return 0 at once), and stays set after.
-    Datos& d = *FDatos;
-    const bool antes = d.FMotor.Error();
-    d.FMotor.PonError(false);
-    const long double r = d.FMotor.EvaluaExpresion(d.FMotor.Posfija(), x);
-    if (!d.FMotor.Error()) {
-        d.FMotor.PonError(antes);
-        return r;
-    }
-    if (antes) return r;
-    // This failure set _Error: it says why, and the flag's change is announced.
-    const mathvyr::EntornoFlotante entorno;
-    d.FDiagnostico = mathvyr::DiagnosticoDeFalla(d.FMotor.UltimaFalla());
-    AvisaCambios();
-    return r;
+    // return 0 at once), and stays set after. The engine's call is the last thing done,
+    // so x and the result pass through without another copy of their 80 bits.
+    Motor& motor = FDatos->FMotor;
+    return motor.EvaluaAparte(motor.Posfija(), x, &TEvalVYR::AvisaFallo, this);
+}
+
+// A failure of Evalua set _Error: it says why, and the flag's change is announced.
+void TEvalVYR::AvisaFallo(void* evaluador)
+{
+    auto* e = static_cast<TEvalVYR*>(evaluador);
+    const mathvyr::EntornoFlotante entorno(mathvyr::EntornoFlotante::Unidades::SoloX87);
+    e->FDatos->FDiagnostico = mathvyr::DiagnosticoDeFalla(e->FDatos->FMotor.UltimaFalla());
+    e->AvisaCambios();
 }
 
 int TEvalVYR::errorCode() const { return FDatos->FDiagnostico.codigo; }

@@ -235,6 +235,7 @@ Q_SIGNALS:
 
 private:
     void AvisaCambios();
+    static void AvisaFallo(void* evaluador);
     friend void platform::interno::PonSinEvaluar(TEvalVYR& evaluador, long double x, bool radianes);
 
     struct Datos;

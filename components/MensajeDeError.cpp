@@ -14,6 +14,7 @@ QString platform::interno::MensajeDeError(const mathvyr::Diagnostico& d)
 {
     using mathvyr::Mensaje;
     // The texts are translated in the context "MathVYR" (translations/mathvyr_*.ts).
+    if (d.mensaje == Mensaje::Ninguno) return {};  // nothing wrong: nothing to build
     const QString token = QString::fromLatin1(d.token.data(), static_cast<int>(d.token.size()));
     const QString posicion = QString::number(d.posicion);
     switch (d.mensaje) {

@@ -78,10 +78,14 @@ void EntornoFlotante::Devuelve()
 
 namespace mathvyr {
 
-double ADoble(long double v)
+double ADoble(const long double& v)
 {
-    const EntornoFlotante entorno;
-    Fija(v);
+    // The conversion is an x87 store: the x87 control word is all it depends on.
+    const EntornoFlotante entorno(EntornoFlotante::Unidades::SoloX87);
+    // v is read from where it is kept, after the settings (no 80-bit copy of it first).
+#if defined(__GNUC__) || defined(__clang__)
+    __asm__ volatile("" ::: "memory");
+#endif
     double r = static_cast<double>(v);
     Fija(r);
     return r;

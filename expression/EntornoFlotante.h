@@ -114,6 +114,6 @@ inline void Fija(T& v)
 // beyond the range of double to an infinity, below it to a subnormal or zero, and never
 // a trap. The one way a long double becomes a double on its way out to a caller (a
 // property read, a change signal's argument).
-double ADoble(long double v);
+double ADoble(const long double& v);
 
 } // namespace mathvyr

@@ -417,11 +417,22 @@ T MotorExpresion<T>::OperacionesUnarias(T v, char c)
 template <typename T>
 T MotorExpresion<T>::EvaluaFueraDeLinea(const TPosfija& p, T x)
 {
-    const ProgramaCompilado* compilado = p.Compilado();
-    const EntornoFlotante entorno(compilado && compilado->SoloX87() ? EntornoFlotante::Unidades::SoloX87
-                                                                     : EntornoFlotante::Unidades::Ambas);
-    T r;
-    return EvaluaCompilado(p, x, r) ? r : EvaluaConInterprete(p, x);
+    return EvaluaBajoSusAjustes(p, x);
+}
+
+// The evaluation is made here, not by a further call, so that x is read where it came.
+template <typename T>
+T MotorExpresion<T>::EvaluaAparte(const TPosfija& p, T x, void (*alFallar)(void*), void* contexto)
+{
+    const bool antes = FError;
+    FError = false;
+    const T r = EvaluaBajoSusAjustes(p, x);
+    if (!FError) [[likely]] {
+        FError = antes;
+        return r;
+    }
+    if (!antes) alFallar(contexto);
+    return r;
 }
 
 template <typename T>

@@ -81,6 +81,11 @@ public:
             return EvaluaFueraDeLinea(p, x);
         }
     }
+    // One evaluation of its own, for a public per-call path: an error flag set before
+    // does not stop it (it is cleared for the evaluation and stays set after), and when
+    // this evaluation sets the flag, alFallar(contexto) is called once it is over. The
+    // caller can return this call's value as it is, with nothing left to do after it.
+    T EvaluaAparte(const TPosfija& p, T x, void (*alFallar)(void*), void* contexto);
     // The same evaluation for a caller that already runs under the engine's settings:
     // one EntornoFlotante of its own around many evaluations (a plot's samples) instead
     // of one for each.
@@ -145,6 +150,16 @@ protected:
 private:
     T Interpreta(const TPosfija& p);
     T EvaluaFueraDeLinea(const TPosfija& p, T x);
+    // Compiled code, or the interpreter where it does not settle the evaluation, under
+    // the engine's settings (for an x87-only program, the x87 control word's alone).
+    [[gnu::always_inline]] T EvaluaBajoSusAjustes(const TPosfija& p, const T& x)
+    {
+        const ProgramaCompilado* compilado = p.Compilado();
+        const EntornoFlotante entorno(compilado && compilado->SoloX87() ? EntornoFlotante::Unidades::SoloX87
+                                                                         : EntornoFlotante::Unidades::Ambas);
+        T r;
+        return EvaluaCompilado(p, x, r) ? r : EvaluaConInterprete(p, x);
+    }
     // The interpreter's evaluation, under the settings the caller of this one set.
     T EvaluaConInterprete(const TPosfija& p, T x);
     // Runs p's machine code, which reads x where it is given (the x slots are written
