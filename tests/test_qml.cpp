@@ -23,25 +23,9 @@
 #include "TablaDeDiagnosticos.h"
 #include "Graficas.h"
 
+#include "CreaQml.h"
+
 namespace {
-
-QQmlEngine& Motor()
-{
-    static QQmlEngine motor;
-    static const bool preparado = (motor.addImportPath(QStringLiteral(MATHVYR_QML_IMPORT_DIR)), true);
-    Q_UNUSED(preparado);
-    return motor;
-}
-
-// An object made from QML text (`import MathVYR` and QtQuick are prepended).
-std::unique_ptr<QObject> Crea(const QString& qml)
-{
-    QQmlComponent componente(&Motor());
-    componente.setData(QByteArrayLiteral("import QtQuick\nimport MathVYR\n") + qml.toUtf8(), QUrl());
-    std::unique_ptr<QObject> objeto(componente.create());
-    EXPECT_TRUE(objeto) << componente.errorString().toStdString();
-    return objeto;
-}
 
 struct Caso {
     TGraphVYR::TfuncionesVarias funcion;
@@ -67,7 +51,7 @@ struct ItemMostrado {
     explicit ItemMostrado(const Caso& c)
     {
         item.reset(qobject_cast<QQuickItem*>(
-            Crea(QStringLiteral("GraphVYR { width: %1; height: %2; functionKind: GraphVYR.%3; expression: \"%4\"; "
+            CreaQml(QStringLiteral("GraphVYR { width: %1; height: %2; functionKind: GraphVYR.%3; expression: \"%4\"; "
                                 "pixelsPerUnit: %5; precision: GraphVYR.%6; drawWith: GraphVYR.%7; radians: %8; "
                                 "backgroundColor: \"%9\"; divLinesColor: \"%10\"; middleLinesColor: \"%11\"; "
                                 "pointsColor: \"%12\" }")
@@ -182,7 +166,7 @@ TEST(GraphVYR, UnaEscrituraDibujaConElProgresoDelWidget)
 // empties `expression`, raises error() and leaves the custom plot empty.
 TEST(GraphVYR, RechazaLoQueElWidgetRechaza)
 {
-    auto objeto = Crea(QStringLiteral("GraphVYR { width: 120; height: 90; functionKind: GraphVYR.Custom; "
+    auto objeto = CreaQml(QStringLiteral("GraphVYR { width: 120; height: 90; functionKind: GraphVYR.Custom; "
                                       "expression: \"x*x\"; pixelsPerUnit: 12 }"));
     QObject* g = objeto.get();
     // A layout gives the graph 200 x 200 unless told otherwise, as the widget asks.
@@ -233,7 +217,7 @@ TEST(GraphVYR, ElPunteroDaUnidadesDeLaGrafica)
 // the component's order, errors as flags, and non-finite x an execution error.
 TEST(EvalVYR, EnlacesYEventos)
 {
-    auto objeto = Crea(QStringLiteral(
+    auto objeto = CreaQml(QStringLiteral(
         "QtObject {\n"
         "  property real entrada: 3\n"
         "  property var eventos: []\n"
@@ -279,8 +263,8 @@ TEST(EvalVYR, EnlacesYEventos)
 // What is wrong and where, through both QML types: the same table as the components'.
 TEST(EvalVYR, DicenQueYDonde)
 {
-    auto evaluador = Crea(QStringLiteral("EvalVYR {}"));
-    auto grafica = Crea(QStringLiteral("GraphVYR { width: 20; height: 20 }"));
+    auto evaluador = CreaQml(QStringLiteral("EvalVYR {}"));
+    auto grafica = CreaQml(QStringLiteral("GraphVYR { width: 20; height: 20 }"));
     for (QObject* o : {evaluador.get(), grafica.get()}) {
         for (const CasoDeDiagnostico& c : CasosDeDiagnostico) {
             const QString texto = QString::fromLatin1(c.texto.data(), static_cast<int>(c.texto.size()));
@@ -300,7 +284,7 @@ TEST(EvalVYR, DicenQueYDonde)
 // has every digit; the kind of each fault.
 TEST(EvalVYR, UnaEvaluacionAlCompletarYLosDesbordes)
 {
-    auto objeto = Crea(QStringLiteral(
+    auto objeto = CreaQml(QStringLiteral(
         "QtObject {\n"
         "  property var eventos: []\n"
         "  property EvalVYR evaluador: EvalVYR {\n"
@@ -349,7 +333,7 @@ TEST(EvalVYR, UnaEvaluacionAlCompletarYLosDesbordes)
 // flush-to-zero the program left set, which come back afterwards.
 TEST(EvalVYR, LosAjustesDelLlamadorNoCambianLosNumeros)
 {
-    auto objeto = Crea(QStringLiteral("EvalVYR { expression: \"x/3+0.7\" }"));
+    auto objeto = CreaQml(QStringLiteral("EvalVYR { expression: \"x/3+0.7\" }"));
     QObject* e = objeto.get();
     Caso c = Casos[0];
     c.ancho = 201;

@@ -21,26 +21,11 @@
 #include <utility>
 #include <vector>
 
+#include "CreaQml.h"
+
 namespace {
 
 std::string Texto(const QStringList& l) { return l.join(QStringLiteral(", ")).toStdString(); }
-
-QQmlEngine& MotorQml()
-{
-    static QQmlEngine motor;
-    static const bool preparado = (motor.addImportPath(QStringLiteral(MATHVYR_QML_IMPORT_DIR)), true);
-    Q_UNUSED(preparado);
-    return motor;
-}
-
-std::unique_ptr<QObject> CreaQml(const QString& qml)
-{
-    QQmlComponent componente(&MotorQml());
-    componente.setData(QByteArrayLiteral("import QtQuick\nimport MathVYR\n") + qml.toUtf8(), QUrl());
-    std::unique_ptr<QObject> objeto(componente.create());
-    EXPECT_TRUE(objeto) << componente.errorString().toStdString();
-    return objeto;
-}
 
 // The names of the change signals `o` raised while `espias` listened, with their count.
 QStringList Avisados(const std::vector<std::unique_ptr<QSignalSpy>>& espias)
