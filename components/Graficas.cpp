@@ -29,7 +29,7 @@ void About()
 
 } // namespace Graficas
 
-TGraphVYR::TGraphVYR(QWidget* parent) : platform::TGraphicControl(parent), FDatos(std::make_unique<Datos>())
+TGraphVYR::TGraphVYR(QWidget* parent) : platform::TGraphicControl(parent), FDatos(std::make_unique<Datos>(this))
 {
     // The enumerations cross queued connections in their change signals.
     static const bool registradas = (qRegisterMetaType<TfuncionesVarias>("TGraphVYR::TfuncionesVarias"),
@@ -60,6 +60,8 @@ void TGraphVYR::MuestraGrafica()
 
 void TGraphVYR::graficar(double, double, TGraficarCon)
 {
+    FDatos->FNucleo.PonFuente(font());
+    FDatos->FLectura = false;
     // Scale, increment and style are the graph's own: its picture is made from them.
     const bool progreso =
         FDatos->FNucleo.ConProgreso() && isSignalConnected(QMetaMethod::fromSignal(&TGraphVYR::OnNotifyProgress));
@@ -88,6 +90,10 @@ void TGraphVYR::AvisaCambios()
     a.codigo.Compara(n.UltimoRechazo().codigo, [this](int v) { Q_EMIT errorCodeChanged(v); });
     a.posicion.Compara(n.UltimoRechazo().posicion, [this](int v) { Q_EMIT errorPositionChanged(v); });
     a.mensaje.Compara(errorMessage(), [this](const QString& v) { Q_EMIT errorMessageChanged(v); });
+    a.vista.Compara(n.Vista(), [this](const QRectF& v) { Q_EMIT viewRectChanged(v); });
+    a.grosor.Compara(n.Grosor(), [this](double v) { Q_EMIT curveWidthChanged(v); });
+    a.etiquetas.Compara(n.Etiquetas(), [this](bool v) { Q_EMIT showLabelsChanged(v); });
+    a.interactiva.Compara(FDatos->FInteractiva, [this](bool v) { Q_EMIT interactiveChanged(v); });
 }
 
 void TGraphVYR::Redibuja()
@@ -150,13 +156,6 @@ QByteArray TGraphVYR::customTexto() const { return platform::ABytes(Custom()); }
 
 void TGraphVYR::setCustom(const QByteArray& value) { NuevaExpresion(platform::DeBytes<Graficas::TCadLeer>(value)); }
 
-void TGraphVYR::MouseMove(platform::TShiftState shift, int X, int Y)
-{
-    platform::TGraphicControl::MouseMove(shift, X, Y);
-    double x, y;
-    FDatos->FNucleo.Coordenadas(X, Y, Width(), Height(), x, y);
-    Q_EMIT OnNotifyXY(x, y);
-}
 
 TGraphVYR::TfuncionesVarias TGraphVYR::_Function() const { return static_cast<TfuncionesVarias>(FDatos->FNucleo.Funcion()); }
 const Graficas::TCadLeer& TGraphVYR::Custom() const { return FDatos->FNucleo.Expresion(); }

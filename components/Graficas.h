@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QPointF>
+#include <QRectF>
 #include <cstdint>
 #include <memory>
 
@@ -183,6 +185,17 @@ private:
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     /// Whether a plot reports its progress.
     Q_PROPERTY(bool WithProgress READ WithProgress WRITE setWithProgress NOTIFY WithProgressChanged)
+    // The free view and its exploration, added in the class's second revision: stored in
+    // a form only when changed.
+    /// The rectangle of the plane shown, in graph units; null for the centred picture
+    /// (see setViewRect()).
+    Q_PROPERTY(QRectF viewRect READ viewRect WRITE setViewRect RESET resetView NOTIFY viewRectChanged REVISION 1)
+    /// The width of the free view's curve in logical pixels.
+    Q_PROPERTY(double curveWidth READ curveWidth WRITE setCurveWidth NOTIFY curveWidthChanged REVISION 1)
+    /// Whether the centred picture carries tick labels (the free view always has them).
+    Q_PROPERTY(bool showLabels READ showLabels WRITE setShowLabels NOTIFY showLabelsChanged REVISION 1)
+    /// Whether the wheel, the mouse and the keyboard explore the view.
+    Q_PROPERTY(bool interactive READ interactive WRITE setInteractive NOTIFY interactiveChanged REVISION 1)
     // What is wrong with Custom, and where: not published in a form.
     /// What is wrong with the last Custom text written (MathVYR::ExpressionError); 0
     /// when it was accepted.
@@ -353,6 +366,61 @@ public:
     /// Writes the drawing style, as PonGraficarCon() does.
     void setDrawWith(TGraficarCon value);
 
+    /// @name The free view, its exploration and the read-out
+    /// Beside the centred picture the graph draws a free view: any rectangle of the
+    /// plane, with independent scales on the two axes. Its curve is sampled for the
+    /// screen (at least once per device pixel column, more where it is steep or turns),
+    /// broken where a point fails or the function jumps (a pole, a step), clipped at the
+    /// edges and antialiased; its grid falls on steps of 1, 2 or 5 times a power of ten
+    /// and its axes carry labels in the control's font and the DivLines colour, the axes
+    /// kept at the border when the origin is out of view. The values are the centred
+    /// picture's: the same engine and built-in functions, sampled at other x. A free-view
+    /// picture does not touch the point-failure flag, and reports progress 0 and 100.
+    /// @{
+    /// The rectangle shown in graph units: left() is the smallest x, top() the
+    /// smallest y, so QRectF(-10, -5, 20, 10) shows x from -10 to 10 and y from -5 to 5.
+    /// Null (the default) for the centred picture.
+    QRectF viewRect() const;
+    /// Shows `rect` in the free view, or the centred picture for a null rectangle. A
+    /// rectangle that is not finite, has no positive width and height, is larger than
+    /// 1e100 or finer than a millionth of a millionth of its distance from the origin
+    /// is ignored.
+    void setViewRect(const QRectF& rect);
+    /// Returns to the centred picture (a null viewRect).
+    Q_INVOKABLE void resetView();
+    /// Keeps the x range shown and frames y on the function's finite values over it,
+    /// poles left out; shows the result in the free view. False, with nothing changed,
+    /// when the function has fewer than two finite values there.
+    Q_INVOKABLE bool fitToFunction();
+    /// The rectangle of the plane shown now: viewRect(), or the centred picture's.
+    Q_INVOKABLE QRectF visibleRect() const;
+    /// The free view's curve width in logical pixels (default 1).
+    double curveWidth() const;
+    /// Sets the curve width; a value not above 0 or above 100 is ignored.
+    void setCurveWidth(double width);
+    /// Whether the centred picture carries tick labels (default false).
+    bool showLabels() const;
+    /// Adds or removes tick labels on the centred picture, drawn over it: its pixels
+    /// stay as they are where no label is.
+    void setShowLabels(bool show);
+    /// Whether the control can be explored (default false).
+    bool interactive() const;
+    /// When true the wheel or a pinch zooms about the pointer (Ctrl: x only, Shift: y
+    /// only), a left drag pans, a double-click or Home returns to where the view started
+    /// (the last viewRect the program set), and +, - and the arrow keys zoom and pan; the
+    /// control takes the focus on a click. The first step turns the centred picture into
+    /// the free view of the same rectangle. The events of the mouse are raised as always.
+    void setInteractive(bool on);
+    /// The point in graph units under the logical position `pos` of the control.
+    Q_INVOKABLE QPointF mapToGraph(const QPointF& pos) const;
+    /// The logical position in the control of the point `point` in graph units.
+    Q_INVOKABLE QPointF mapFromGraph(const QPointF& point) const;
+    /// The plotted function at `x` as the pictures compute it (the control's double
+    /// engine; a built-in function's value rounded to double); NaN, with `*ok` false,
+    /// where the point fails. The point-failure flag is not touched.
+    double valueAt(double x, bool* ok = nullptr);
+    /// @}
+
     /// The size the control asks for in a layout: 200 x 200, as when it is dropped.
     QSize sizeHint() const override;
     /// The smallest size a layout gives it: 50 x 50.
@@ -395,11 +463,26 @@ Q_SIGNALS:
     void errorPositionChanged(int value);
     /// errorMessage changed to `value`.
     void errorMessageChanged(const QString& value);
+    /// viewRect changed to `value`.
+    void viewRectChanged(const QRectF& value);
+    /// curveWidth changed to `value`.
+    void curveWidthChanged(double value);
+    /// showLabels changed to `value`.
+    void showLabelsChanged(bool value);
+    /// interactive changed to `value`.
+    void interactiveChanged(bool value);
+    /// The pointer left the control.
+    Q_REVISION(1) void pointerLeft();
 
 protected:
     void SetParent(QWidget* padre) override;
     void Paint() override;
     void MouseMove(platform::TShiftState shift, int X, int Y) override;
+    /// Passes the wheel, the mouse, the keys and pinches to the exploration when
+    /// interactive; the mouse events are raised first as always.
+    bool event(QEvent* e) override;
+    /// Raises pointerLeft() and takes the read-out away.
+    void leaveEvent(QEvent* e) override;
 
 private:
     // Draws background, axes, grid and the curve (with the graph's own scale, increment
@@ -412,6 +495,11 @@ private:
     void RechazaValor();
     // Redraws and announces the changes: what every writer does once it has stored.
     void Redibuja();
+    // Shows a rectangle chosen by exploring: viewRect changes, where the view started
+    // does not.
+    void MuestraVista(const QRectF& rect);
+    // The exploration's share of an event; true when it took it.
+    bool Explora(QEvent* e);
 
     friend void platform::interno::PonHilosDeTrazado(TGraphVYR& grafica, int hilos);
     friend void platform::interno::OlvidaImagen(TGraphVYR& grafica);

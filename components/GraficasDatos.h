@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "Graficas.h"
+#include "InteraccionVista.h"
 #include "NucleoGrafica.h"
 #include "ValorAvisado.h"
 
@@ -19,7 +20,8 @@ struct TGraphVYR::Datos {
             : funcion(n.Funcion()), custom(n.Expresion()), radianes(n.Radianes()),
               middleLines(n.Color(Capa::Rejilla)), divLines(n.Color(Capa::Ejes)), background(n.Color(Capa::Fondo)),
               points(n.Color(Capa::Curva)), escala(n.Escala()), precision(n.Precision()), drawWith(n.Modo()),
-              withProgress(n.ConProgreso()), codigo(n.UltimoRechazo().codigo), posicion(n.UltimoRechazo().posicion)
+              withProgress(n.ConProgreso()), codigo(n.UltimoRechazo().codigo), posicion(n.UltimoRechazo().posicion),
+              vista(n.Vista()), grosor(n.Grosor()), etiquetas(n.Etiquetas())
         {
         }
         platform::ValorAvisado<int> funcion;
@@ -32,7 +34,18 @@ struct TGraphVYR::Datos {
         platform::ValorAvisado<bool> withProgress;
         platform::ValorAvisado<int> codigo, posicion;
         platform::ValorAvisado<QString> mensaje;
+        platform::ValorAvisado<QRectF> vista;
+        platform::ValorAvisado<double> grosor;
+        platform::ValorAvisado<bool> etiquetas;
+        platform::ValorAvisado<bool> interactiva{false};
     } FAvisados{FNucleo};
+
+    bool FInteractiva = false;
+    // The exploration shows its rectangles through the graph's own writer.
+    mathvyr::InteraccionDeVista FInteraccion;
+    bool FLectura = false;  // the read-out is on the screen
+
+    explicit Datos(TGraphVYR* grafica) : FInteraccion([grafica](const QRectF& r) { grafica->MuestraVista(r); }) {}
 };
 
 // For tests and benchmarks: platform::PonHilosDeTrazado (declared with the graph) sets

@@ -66,9 +66,19 @@ const platform::TBitmap* NucleoGrafica::Dibuja(int W, int H, double razon, const
     // caller's: the sampling offsets and the positions are sums and products of doubles,
     // which another rounding mode would move.
     const EntornoFlotante entorno;
+    Datos& d = *FDatos;
+    d.FWMostrada = W;
+    d.FHMostrada = H;
+    d.FRazonMostrada = razon;
+    if (!d.FVista.isNull()) {
+        DibujaLibre(W, H, razon, progreso);
+        return d.FMostrada = d.FLibre.get();
+    }
     if (!Recolorea(W, H, razon, progreso)) Grafica(W, H, razon, progreso);
     // A progress handler may have drawn again: the picture is the last one made.
-    return FDatos->FImagen.bitmap.get();
+    d.FMostrada = d.FImagen.bitmap.get();
+    if (d.FEtiquetas && d.FMostrada) ConEtiquetas(W, H, razon);
+    return d.FMostrada;
 }
 
 void NucleoGrafica::OlvidaImagen() { FDatos->FImagen = Datos::Imagen(); }

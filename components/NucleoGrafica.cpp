@@ -142,6 +142,13 @@ void NucleoGrafica::Coordenadas(int X, int Y, int W, int H, double& x, double& y
     const EntornoFlotante entorno;
     Fija(X);
     Fija(Y);
+    if (!FDatos->FVista.isNull()) {
+        // The free view: its own rectangle on the control.
+        const QPointF g = AGrafica(QPointF(X, Y), W, H);
+        x = g.x();
+        y = g.y();
+        return;
+    }
     const int cx = W / 2, cy = H / 2;
     double u = static_cast<double>(X - cx) / FDatos->FEscala, v = static_cast<double>(cy - Y) / FDatos->FEscala;
     Fija(u);

@@ -8,6 +8,9 @@
 // Not API: exported for MathVYR's Qt Quick module and its tests, declared in a header
 // that is not installed.
 
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,7 +85,7 @@ public:
     // The built-in function `funcion` at x, as it gives it (non-finite where it fails).
     long double Punto(int funcion, long double x) const;
     // The graph units of the logical pixel (X, Y) of a control of W x H pixels.
-    void Coordenadas(int X, int Y, int W, int H, double& x, double& y) const;
+    void Coordenadas(int X, int Y, int W, int H, double& x, double& y) const;  // free view: its rectangle
     bool ErrorPunto() const;
     void PonErrorPunto(bool error);
 
@@ -98,7 +101,42 @@ public:
     // benchmarks that time whole plots).
     void OlvidaImagen();
 
+    // The free view (VistaLibre.h): the rectangle of the plane shown, in graph units
+    // (left() the smallest x, top() the smallest y), or a null rectangle for the centred
+    // picture. A rectangle that cannot be shown (VistaValida) is refused.
+    bool PonVista(const QRectF& vista);
+    const QRectF& Vista() const;
+    // The rectangle of the plane that a W x H control shows: the free view's, or the
+    // centred picture's.
+    QRectF Visible(int W, int H) const;
+    // The free view's curve width in logical pixels, above 0 and at most 100.
+    bool PonGrosor(double grosor);
+    double Grosor() const;
+    // Whether the centred picture carries tick labels (the free view always does).
+    void PonEtiquetas(bool etiquetas);
+    bool Etiquetas() const;
+    // The font of the labels and the read-out.
+    void PonFuente(const QFont& fuente);
+    // The plotted function at x as the pictures sample it (the double engine, a built-in
+    // function's value rounded to double): true with the value in y, false where the
+    // point fails or nothing is plotted. The point-failure flag is not touched.
+    bool ValorEn(double x, double& y);
+    // A logical position on a W x H control in graph units, and back.
+    QPointF AGrafica(const QPointF& p, int W, int H) const;
+    QPointF DeGrafica(const QPointF& p, int W, int H) const;
+    // Frames y on the function's finite values over the x range shown (poles left
+    // out); the free view's rectangle becomes that. False, with nothing changed, when
+    // the function has too few finite values there.
+    bool AjustaALaFuncion(int W, int H, double razon);
+    // The last picture with the read-out at logical column X (a line, the point of the
+    // curve and its coordinates); null outside the free view or before a picture.
+    const platform::TBitmap* ConLectura(double X);
+    // The evaluations the last free-view picture took (for benchmarks).
+    long MuestrasDeVista() const;
+
 private:
+    void DibujaLibre(int W, int H, double razon, const std::function<void(double)>& progreso);
+    void ConEtiquetas(int W, int H, double razon);
     void Grafica(int W, int H, double razon, const std::function<void(double)>& progreso);
     bool Recolorea(int W, int H, double razon, const std::function<void(double)>& progreso);
     void ReproduceProgreso(int W, const std::function<void(double)>& progreso) const;

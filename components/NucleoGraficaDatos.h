@@ -1,6 +1,8 @@
 #pragma once
 // The state of a graph without a widget (NucleoGrafica), shared by its files.
 
+#include <QFont>
+#include <QRectF>
 #include <memory>
 
 #include "GraficasPunto.h"
@@ -23,6 +25,18 @@ struct NucleoGrafica::Datos {
     bool FConProgreso = true;
     int FHilos = 0;
     Diagnostico FRechazo;  // what was wrong with the last Custom text refused
+
+    QRectF FVista;            // the free view's rectangle; null: the centred picture
+    double FGrosor = 1;       // the free view's curve width, logical pixels
+    bool FEtiquetas = false;  // labels on the centred picture too
+    QFont FFuente;
+    // The pictures made besides the centred one: the free view, the centred picture
+    // with labels, and either with the read-out. FMostrada is the last one returned.
+    std::unique_ptr<platform::TBitmap> FLibre, FEtiquetada, FLectura;
+    const platform::TBitmap* FMostrada = nullptr;
+    double FRazonMostrada = 1;
+    int FWMostrada = 0, FHMostrada = 0;
+    long FMuestrasDeVista = 0;
 
     // The last picture and what it was made from: every input but the colours, the
     // colours it was drawn in, and the point-failure flag its last sample left.

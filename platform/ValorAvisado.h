@@ -3,8 +3,10 @@
 // that a signal goes out once per change of the value. A writer compares every
 // property once its work is done, so a value that changes twice inside one write (a
 // handler writing it again) is announced as often as it really changed, never twice
-// for one change. NaN equals NaN here: storing NaN again is no change.
+// for one change. NaN equals NaN here: storing NaN again is no change. Rectangles
+// compare exactly, to the last bit of each edge.
 
+#include <QRectF>
 #include <type_traits>
 #include <utility>
 
@@ -29,6 +31,8 @@ private:
     {
         if constexpr (std::is_floating_point_v<T>)
             return a == b || (a != a && b != b);
+        else if constexpr (std::is_same_v<T, QRectF>)  // exactly: QRectF's == is fuzzy
+            return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
         else
             return a == b;
     }

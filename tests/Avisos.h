@@ -15,12 +15,23 @@ inline bool EsAvisoDePropiedad(const QMetaObject& clase, const QMetaMethod& sena
 }
 
 // The properties a form publishes (stored and shown in a form designer), from
-// `clase`'s own first one: what the components' published interface is. Properties
-// that are not published (the error description) are left out.
+// `clase`'s own first one, in the class's first revision: what the components'
+// published interface is. Properties that are not published (the error description)
+// are left out, and so are those a later revision added (the free view's, which carry
+// REVISION 1 as Qt's own classes mark their additions).
 inline QList<QMetaProperty> PropiedadesPublicadas(const QMetaObject& clase)
 {
     QList<QMetaProperty> publicadas;
     for (int i = clase.propertyOffset(); i < clase.propertyCount(); ++i)
-        if (clase.property(i).isDesignable()) publicadas << clase.property(i);
+        if (clase.property(i).isDesignable() && clase.property(i).revision() == 0) publicadas << clase.property(i);
     return publicadas;
+}
+
+// The properties a later revision of `clase` added and a form publishes.
+inline QList<QMetaProperty> PropiedadesAnadidas(const QMetaObject& clase)
+{
+    QList<QMetaProperty> anadidas;
+    for (int i = clase.propertyOffset(); i < clase.propertyCount(); ++i)
+        if (clase.property(i).isDesignable() && clase.property(i).revision() != 0) anadidas << clase.property(i);
+    return anadidas;
 }

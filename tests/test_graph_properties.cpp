@@ -77,11 +77,13 @@ TEST(Grafica, LasPropiedadesPublicadasSiguenSuOrden)
     ASSERT_EQ(publicadas.size(), 12);
     for (int i = 0; i < 12; ++i) EXPECT_STREQ(publicadas[i].name(), nombres[i]);
 
-    // The events in order; the only other signals are the properties' change signals.
+    // The events in order; the only other signals of the first revision are the
+    // properties' change signals.
     const char* eventos[] = {"OnError", "OnNotifyXY", "OnNotifyProgress"};
     int k = 0;
     for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
-        if (mo->method(i).methodType() == QMetaMethod::Signal && !EsAvisoDePropiedad(*mo, mo->method(i))) {
+        if (mo->method(i).methodType() == QMetaMethod::Signal && mo->method(i).revision() == 0 &&
+            !EsAvisoDePropiedad(*mo, mo->method(i))) {
             ASSERT_LT(k, 3);
             EXPECT_EQ(mo->method(i).name(), eventos[k++]);
         }

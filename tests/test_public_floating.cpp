@@ -78,6 +78,10 @@ const long double ArgumentosDePunto[] = {0,     -0.0L, 2,      -1, 90, Subnormal
                                          11400, 710,   1e300L, CercaDePiMedios,    3.14159265358979323846L,
                                          Inf,   -Inf,  std::numeric_limits<long double>::quiet_NaN()};
 
+// The same as doubles, converted once under the default settings (before main), so
+// that no conversion of the test's own runs under the caller's settings.
+const std::vector<double> ArgumentosDobles(std::begin(ArgumentosDePunto), std::end(ArgumentosDePunto));
+
 // Texts whose literals a rounding mode would read one ulp off.
 const char* const Literales[] = {"PI",           "sin(PI)+x", "x+0.7", "0.1", "1.1", ".3333333333333333333",
                                  "12345678901234567.8", "0.00001", "2.718281828459045235", "x/3+0.2"};
@@ -191,6 +195,14 @@ std::vector<Llamada> Llamadas()
         {"setBackground", [](TGraphVYR& g) { g.setBackground(Qt::green); }},
         {"setPoints", [](TGraphVYR& g) { g.setPoints(Qt::green); }},
         {"MuestraGrafica", [](TGraphVYR& g) { g.MuestraGrafica(); }},
+        // The free view: its rectangle, its curve and its labels.
+        {"setViewRect", [](TGraphVYR& g) { g.NuevaFuncion(TGraphVYR::_Tan), g.setViewRect(QRectF(-1.1, -0.7, 5.3, 3.3)); }},
+        {"resetView", [](TGraphVYR& g) { g.setViewRect(QRectF(-1.1, -0.7, 5.3, 3.3)), g.resetView(); }},
+        {"setCurveWidth", [](TGraphVYR& g) { g.setViewRect(QRectF(-0.1, -1.3, 0.7, 2.9)), g.setCurveWidth(2.7); }},
+        {"setShowLabels", [](TGraphVYR& g) { g.PonEscala(7), g.setShowLabels(true); }},
+        {"fitToFunction", [](TGraphVYR& g) {
+             g.NuevaFuncion(TGraphVYR::_Custom), g.NuevaExpresion("1/(x-0.3)+x/3"), g.fitToFunction();
+         }},
         {"paint", [](TGraphVYR& g) { g.paint(); }},
     };
     for (const auto& [nombre, escribe] : escrituras)
@@ -208,6 +220,55 @@ std::vector<Llamada> Llamadas()
                          for (QPoint p : {QPoint(0, 0), QPoint(25, 10), QPoint(47, 35), QPoint(1, 34)}) c.Mueve(p);
                      }
                  }});
+    l.push_back({"OnNotifyXY", [](Componentes& c) {
+                     c.g.setViewRect(QRectF(-0.1, 1.0 / 3, 0.7, 1e-3));
+                     for (QPoint p : {QPoint(0, 0), QPoint(25, 10), QPoint(47, 35), QPoint(1, 34)}) c.Mueve(p);
+                 }});
+    // The rectangle shown, the mapping to and from the control, and the function's value.
+    const auto vistas = [](Componentes& c, auto&& cada) {
+        for (const QRectF& r : {QRectF(), QRectF(-0.1, 1.0 / 3, 0.7, 1e-3), QRectF(1e-7, -3e5, 3e-7, 7e5)}) {
+            c.g.setViewRect(r);
+            cada();
+        }
+    };
+    l.push_back({"visibleRect", [vistas](Componentes& c) {
+                     c.g.PonEscala(7);
+                     vistas(c, [&] {
+                         const QRectF r = c.g.visibleRect();
+                         c.v.insert(c.v.end(), {r.left(), r.top(), r.width(), r.height()});
+                     });
+                 }});
+    l.push_back({"viewRect", [](Componentes& c) {
+                     c.g.setViewRect(QRectF(0.1, 0.7, 1.0 / 3, 2.0 / 3));
+                     const QRectF r = c.g.viewRect();
+                     c.v.insert(c.v.end(), {r.left(), r.top(), r.width(), r.height()});
+                 }});
+    l.push_back({"curveWidth", [](Componentes& c) {
+                     c.g.setCurveWidth(0.1);
+                     c.v.push_back(c.g.curveWidth());
+                 }});
+    for (const char* f : {"mapToGraph", "mapFromGraph"})
+        l.push_back({f, [vistas, a = std::string(f) == "mapToGraph"](Componentes& c) {
+                         c.g.PonEscala(7);
+                         vistas(c, [&] {
+                             for (const QPointF& p : {QPointF(0.3, 0.7), QPointF(47.9, -3.1), QPointF(1e-3, 1.0 / 3)}) {
+                                 const QPointF q = a ? c.g.mapToGraph(p) : c.g.mapFromGraph(p);
+                                 c.v.insert(c.v.end(), {q.x(), q.y()});
+                             }
+                         });
+                     }});
+    for (const char* t : {"tan(x)", "x+0.7", "1/x", "exp(x)"})
+        l.push_back({"valueAt", [t](Componentes& c) {
+                         c.g.NuevaExpresion(t);
+                         for (int f : {TGraphVYR::_Custom, TGraphVYR::_Cot, TGraphVYR::_Exp}) {
+                             c.g.NuevaFuncion(static_cast<TGraphVYR::TfuncionesVarias>(f));
+                             for (double x : ArgumentosDobles) {
+                                 bool ok = false;
+                                 c.v.push_back(c.g.valueAt(x, &ok));
+                                 c.v.push_back(ok);
+                             }
+                         }
+                     }});
     return l;
 }
 
@@ -223,7 +284,8 @@ const std::set<std::string> SinNumeros = {
     // the graph
     "_Function", "Custom", "MiddleLines", "DivLines", "Background", "Points", "Scale", "Precision", "DrawWith",
     "WithProgress", "setWithProgress", "ErrorPunto", "PonErrorPunto", "customTexto", "middleLinesColor",
-    "divLinesColor", "backgroundColor", "pointsColor", "sizeHint", "minimumSizeHint"};
+    "divLinesColor", "backgroundColor", "pointsColor", "sizeHint", "minimumSizeHint", "showLabels", "interactive",
+    "setInteractive"};
 
 // The names of the public member functions that the header `ruta` declares for class
 // `clase` (constructors and destructor aside; signals are not public functions here).
