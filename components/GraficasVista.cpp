@@ -134,8 +134,12 @@ void NucleoGrafica::DibujaLibre(int W, int H, double razon, const std::function<
         EntornoFlotante::Restablece();
     };
     avisa(0);
+    // The bitmap of the last free view is drawn over again (every pixel is painted): a
+    // new one a frame would cost its allocation, its clearing and its page faults.
     const platform::EscalaDispositivo e{razon};
-    auto bitmap = std::make_unique<platform::TBitmap>(e.Tamano(W), e.Tamano(H));
+    std::unique_ptr<platform::TBitmap> bitmap = std::move(d.FLibre);
+    if (!bitmap || bitmap->Width() != e.Tamano(W) || bitmap->Height() != e.Tamano(H))
+        bitmap = std::make_unique<platform::TBitmap>(e.Tamano(W), e.Tamano(H));
     QImage imagen = Lienzo(*bitmap, razon);
     EstiloDeVista estilo;
     estilo.fondo = AQColor(d.FColores[Fondo]);

@@ -3,6 +3,7 @@
 #include "VistaLibre.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "EstadoVectorial.h"
 
 namespace mathvyr {
 inline namespace interno {
@@ -207,6 +210,31 @@ std::vector<std::vector<QPointF>> Recorta(const std::vector<std::vector<QPointF>
     return fuera;
 }
 
+// A polyline with the points that share a device column reduced to four: the first, the
+// lowest, the highest and the last, in their order. The lines between them cover the
+// same pixels of that column; a function that oscillates within a column (sin(1/x)
+// near 0) then costs the painter a few lines a column instead of thousands.
+std::vector<QPointF> Reduce(const std::vector<QPointF>& t, double razon)
+{
+    if (t.size() < 5) return t;
+    std::vector<QPointF> r;
+    r.reserve(t.size());
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const double columna = std::floor(t[i].x() * razon);
+        std::size_t j = i + 1, bajo = i, alto = i;
+        for (; j < t.size() && std::floor(t[j].x() * razon) == columna; ++j) {
+            if (t[j].y() < t[bajo].y()) bajo = j;
+            if (t[j].y() > t[alto].y()) alto = j;
+        }
+        std::size_t indices[4] = {i, std::min(bajo, alto), std::max(bajo, alto), j - 1};
+        for (int k = 0; k < 4; ++k)
+            if (k == 0 || indices[k] != indices[k - 1]) r.push_back(t[indices[k]]);
+        i = j;
+    }
+    return r;
+}
+
 // Lines of the grid of step `paso` between a and b (graph units): their values.
 template <typename F> void Marcas(double a, double b, double paso, F&& cada)
 {
@@ -227,6 +255,14 @@ void PintaEtiquetas(QPainter& p, const std::vector<Etiqueta>& etiquetas, const Q
     p.restore();
 }
 
+// Whether a polyline goes up and down more than a few times the height of the target.
+bool Enredado(const std::vector<QPointF>& t, double alto)
+{
+    double recorrido = 0;
+    for (std::size_t i = 1; i < t.size(); ++i) recorrido += std::abs(t[i].y() - t[i - 1].y());
+    return recorrido > 4 * alto;
+}
+
 double AnchoDeTexto(const QFontMetricsF& m, const QString& t)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(5, 11, 0)
@@ -245,7 +281,11 @@ std::vector<std::vector<QPointF>> TrazosDeVista(const Encuadre& e, double razon,
     std::vector<std::vector<QPointF>> trazos = m.Trazos(soloPuntos);
     if (muestras) *muestras = m.Muestras();
     const QRectF r(-margen, -margen, e.ancho + 2 * margen, e.alto + 2 * margen);
-    if (!soloPuntos) return Recorta(trazos, r);
+    if (!soloPuntos) {
+        std::vector<std::vector<QPointF>> recortados = Recorta(trazos, r);
+        for (std::vector<QPointF>& t : recortados) t = Reduce(t, razon);
+        return recortados;
+    }
     std::vector<QPointF> dentro;
     for (const auto& t : trazos)
         for (const QPointF& q : t)
@@ -345,12 +385,16 @@ std::vector<Etiqueta> EtiquetasCentradas(int W, int H, int escala, const QFont& 
 
 void DibujaEtiquetas(QImage& imagen, const std::vector<Etiqueta>& etiquetas, const QFont& fuente, QColor color)
 {
+    platform::LimpiaEstadoVectorial();
     QPainter p(&imagen);
     PintaEtiquetas(p, etiquetas, fuente, color);
 }
 
 long DibujaVista(QImage& imagen, const Encuadre& e, const FuncionDeVista& f, const EstiloDeVista& estilo)
 {
+    // The painter's fills and the engine's functions are SSE code, slowed many times
+    // over by the dirty AVX state a GUI thread carries.
+    platform::LimpiaEstadoVectorial();
     const double razon = imagen.devicePixelRatio();
     QPainter p(&imagen);
     p.fillRect(QRectF(0, 0, e.ancho, e.alto), estilo.fondo);
@@ -375,6 +419,14 @@ long DibujaVista(QImage& imagen, const Encuadre& e, const FuncionDeVista& f, con
             p.drawPoints(t.data(), static_cast<int>(t.size()));
         } else if (t.size() == 1) {
             p.drawPoint(t[0]);
+        } else if (Enredado(t, e.alto)) {
+            // A tangle (a function oscillating faster than the pixels) stroked as one
+            // path makes the painter fill a shape of thousands of crossing edges: its
+            // segments one by one cover the same pixels at a fraction of the cost.
+            std::vector<QLineF> segmentos;
+            segmentos.reserve(t.size());
+            for (std::size_t i = 1; i < t.size(); ++i) segmentos.emplace_back(t[i - 1], t[i]);
+            p.drawLines(segmentos.data(), static_cast<int>(segmentos.size()));
         } else {
             p.drawPolyline(t.data(), static_cast<int>(t.size()));
         }
@@ -386,6 +438,7 @@ long DibujaVista(QImage& imagen, const Encuadre& e, const FuncionDeVista& f, con
 
 void DibujaLectura(QImage& imagen, const Encuadre& e, double X, const FuncionDeVista& f, const EstiloDeVista& estilo)
 {
+    platform::LimpiaEstadoVectorial();
     QPainter p(&imagen);
     QColor linea = estilo.ejes;
     linea.setAlpha(160);
