@@ -195,3 +195,4 @@ void TGraphVYR::setDrawWith(TGraficarCon value) { PonGraficarCon(value); }
 
 void platform::interno::PonHilosDeTrazado(TGraphVYR& grafica, int hilos) { grafica.FDatos->FNucleo.PonHilos(hilos); }
 void platform::interno::OlvidaImagen(TGraphVYR& grafica) { grafica.FDatos->FNucleo.OlvidaImagen(); }
+long platform::interno::MuestrasDeVista(const TGraphVYR& grafica) { return grafica.FDatos->FNucleo.MuestrasDeVista(); }

@@ -51,6 +51,8 @@ MATHVYR_EXPORT void PonHilosDeTrazado(TGraphVYR& grafica, int hilos);
 // Forgets the graph's last picture, so that its next plot samples the function again
 // even when only colours changed; for MathVYR's own benchmarks.
 MATHVYR_EXPORT void OlvidaImagen(TGraphVYR& grafica);
+// The evaluations the graph's last free-view picture took; for MathVYR's benchmarks.
+MATHVYR_EXPORT long MuestrasDeVista(const TGraphVYR& grafica);
 } // namespace interno
 } // namespace platform
 
@@ -503,6 +505,7 @@ private:
 
     friend void platform::interno::PonHilosDeTrazado(TGraphVYR& grafica, int hilos);
     friend void platform::interno::OlvidaImagen(TGraphVYR& grafica);
+    friend long platform::interno::MuestrasDeVista(const TGraphVYR& grafica);
 
     struct Datos;
     std::unique_ptr<Datos> FDatos;

@@ -428,7 +428,12 @@ long DibujaVista(QImage& imagen, const Encuadre& e, const FuncionDeVista& f, con
             for (std::size_t i = 1; i < t.size(); ++i) segmentos.emplace_back(t[i - 1], t[i]);
             p.drawLines(segmentos.data(), static_cast<int>(segmentos.size()));
         } else {
-            p.drawPolyline(t.data(), static_cast<int>(t.size()));
+            // In short pieces, joined by their round caps: the painter fills a stroke
+            // over the bounding box of its path, so one long path costs as much as the
+            // whole picture, many short ones only the pixels near the curve.
+            constexpr std::size_t Trozo = 48;
+            for (std::size_t i = 0; i + 1 < t.size(); i += Trozo)
+                p.drawPolyline(t.data() + i, static_cast<int>(std::min(Trozo + 1, t.size() - i)));
         }
     }
     p.setRenderHint(QPainter::Antialiasing, false);
