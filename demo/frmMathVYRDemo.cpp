@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Dialogos.h"
+#include "ExpressionValidator.h"
 #include "FormatoNumero.h"
 #include "MarcaDeError.h"
 #include "Texto8Bits.h"
@@ -37,6 +38,8 @@ TfrmDemo::TfrmDemo(QWidget* parent) : QWidget(parent)
     QPalette paleta = txtResult->palette();
     paleta.setColor(QPalette::Disabled, QPalette::Text, paleta.color(QPalette::Active, QPalette::Text));
     txtResult->setPalette(paleta);
+    // Reset view is offered only while the free view is on.
+    cmdResetView->setVisible(false);
 
     connect(GraphVYR1, &TGraphVYR::OnError, this, &TfrmDemo::GraphVYR1Error);
     connect(GraphVYR1, &TGraphVYR::OnNotifyXY, this, &TfrmDemo::GraphVYR1NotifyXY);
@@ -52,12 +55,17 @@ TfrmDemo::TfrmDemo(QWidget* parent) : QWidget(parent)
     connect(cboPrecision, &QComboBox::activated, this, &TfrmDemo::cboPrecisionClick);
     connect(chkRadians, &QCheckBox::clicked, this, &TfrmDemo::chkRadiansClick);
     connect(CheckBox1, &QCheckBox::clicked, this, &TfrmDemo::CheckBox1Click);
+    connect(chkFreeView, &QCheckBox::clicked, this, &TfrmDemo::chkFreeViewClick);
+    connect(cmdResetView, &QPushButton::clicked, this, &TfrmDemo::cmdResetViewClick);
     connect(cmdCalculate, &QPushButton::clicked, this, &TfrmDemo::cmdCalculateClick);
     connect(EvalVYR1, &TEvalVYR::OnErrorSyntax, this, &TfrmDemo::EvalVYR1ErrorSyntax);
     connect(EvalVYR1, &TEvalVYR::OnErrorExecute, this, &TfrmDemo::EvalVYR1ErrorExecute);
     connect(EvalVYR1, &TEvalVYR::OnExpresionResult, this, &TfrmDemo::EvalVYR1ExpresionResult);
     connect(chkRadians2, &QCheckBox::clicked, this, &TfrmDemo::chkRadians2Click);
-    // The expression fields mark what is wrong in a text while it is typed.
+    // The expression fields mark what is wrong in a text while it is typed. The custom
+    // function's field also refuses a character that no expression can hold (a letter
+    // no name spells, a comma...); an expression not finished yet is typed as usual.
+    txtCustom->setValidator(new MathVYR::ExpressionValidator(txtCustom));
     new MarcaDeError(txtCustom);
     new MarcaDeError(cboExpresion->lineEdit());
 
@@ -142,6 +150,28 @@ void TfrmDemo::CheckBox1Click()
 {
     GraphVYR1->setWithProgress(CheckBox1->isChecked());
     Progress->setVisible(CheckBox1->isChecked());
+}
+
+void TfrmDemo::chkFreeViewClick()
+{
+    if (chkFreeView->isChecked()) {
+        // The same rectangle the centred picture shows, now explored with the wheel, a
+        // drag and the keys.
+        FVistaInicial = GraphVYR1->visibleRect();
+        GraphVYR1->setViewRect(FVistaInicial);
+        GraphVYR1->setInteractive(true);
+    } else {
+        GraphVYR1->setInteractive(false);
+        GraphVYR1->resetView();
+    }
+    cmdResetView->setVisible(chkFreeView->isChecked());
+}
+
+void TfrmDemo::cmdResetViewClick()
+{
+    GraphVYR1->setViewRect(FVistaInicial);
+    // The keys go on exploring the view, not pressing the button again.
+    GraphVYR1->setFocus();
 }
 
 void TfrmDemo::GraphVYR1NotifyProgress(double porciento)

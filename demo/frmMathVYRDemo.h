@@ -4,6 +4,7 @@
 // own names; the handlers are connected after every part has been loaded, so loading
 // fires none of them.
 
+#include <QRectF>
 #include <QWidget>
 
 #include "ui_frmMathVYRDemo.h"
@@ -27,6 +28,8 @@ public Q_SLOTS:
     void cboPrecisionClick();
     void chkRadiansClick();
     void CheckBox1Click();
+    void chkFreeViewClick();
+    void cmdResetViewClick();
     void GraphVYR1NotifyProgress(double porciento);
     void GraphVYR1NotifyXY(double x, double y);
     void GraphVYR1Error();
@@ -46,4 +49,6 @@ private:
     QString Numero(long double valor) const;
 
     bool FCentrado = false;
+    // The rectangle the free view started with, where Reset view takes it back.
+    QRectF FVistaInicial;
 };

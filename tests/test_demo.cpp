@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "CursorDePrueba.h"
 #include "DialogosDePrueba.h"
+#include "ExpressionValidator.h"
 #include "frmMathVYRDemo.h"
 
 namespace {
@@ -131,7 +133,7 @@ TEST_F(Demo, LaFuncionPropiaSeAsignaAlPulsarShow)
 
 // Both expression fields mark a wrong text while it is typed: a red wave on a pale red
 // ground under the character where it goes wrong and the message in the tool tip; a correct text has
-// neither. Nothing is refused: the form's own message still comes on Show.
+// neither. A text written into them is taken as it is: the form's own message still comes on Show.
 TEST_F(Demo, LosCamposDeExpresionMarcanElError)
 {
     Elige(form.cboFuncion, 8);
@@ -316,6 +318,108 @@ TEST_F(Demo, LaEtiquetaDaLaPosicionDelRaton)
     MueveRaton({0, 0});
     EXPECT_EQ(form.lblPosition->text(), "Position: X = -18.2, Y = 9.8");
     EXPECT_GE(form.lblPosition->width(), form.lblPosition->sizeHint().width());
+}
+
+// The free view, switched on and off from the graph page, and the rectangle it starts
+// from: the form's graph is 729 x 393 pixels at 20 pixels a unit with the axes at
+// column 364 and row 196 (see the position label above), so x runs from -364 / 20 and
+// y from (196 - 393) / 20.
+class DemoVistaLibre : public Demo {
+protected:
+    QImage Imagen() { return form.GraphVYR1->grab().toImage(); }
+    void Rueda(QPointF pos, int angulo)
+    {
+        QWheelEvent e(pos, form.GraphVYR1->mapToGlobal(pos.toPoint()), QPoint(), QPoint(0, angulo), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(form.GraphVYR1, &e);
+    }
+    static void EsperaRect(const QRectF& r, const QRectF& esperado)
+    {
+        EXPECT_NEAR(r.left(), esperado.left(), 1e-9);
+        EXPECT_NEAR(r.top(), esperado.top(), 1e-9);
+        EXPECT_NEAR(r.width(), esperado.width(), 1e-9);
+        EXPECT_NEAR(r.height(), esperado.height(), 1e-9);
+    }
+    const QRectF Inicial{-18.2, -9.85, 36.45, 19.65};
+};
+
+TEST_F(DemoVistaLibre, LaCasillaLaEnciendeConElMismoRectanguloYLaApagaComoAlAbrir)
+{
+    EXPECT_EQ(form.chkFreeView->text(), "Free view");
+    EXPECT_FALSE(form.chkFreeView->isChecked());
+    EXPECT_FALSE(form.cmdResetView->isVisible());
+    EXPECT_TRUE(form.GraphVYR1->viewRect().isNull());
+    EXPECT_FALSE(form.GraphVYR1->interactive());
+    const QImage alAbrir = Imagen();
+
+    QTest::mouseClick(form.chkFreeView, Qt::LeftButton);
+    ASSERT_TRUE(form.chkFreeView->isChecked());
+    EXPECT_FALSE(form.GraphVYR1->viewRect().isNull());
+    EsperaRect(form.GraphVYR1->viewRect(), Inicial);
+    EXPECT_TRUE(form.GraphVYR1->interactive());
+    EXPECT_TRUE(form.cmdResetView->isVisible());
+    EXPECT_EQ(form.cmdResetView->text(), "Reset view");
+    EXPECT_NE(Imagen(), alAbrir);
+
+    QTest::mouseClick(form.chkFreeView, Qt::LeftButton);
+    EXPECT_TRUE(form.GraphVYR1->viewRect().isNull());
+    EXPECT_FALSE(form.GraphVYR1->interactive());
+    EXPECT_FALSE(form.cmdResetView->isVisible());
+    EXPECT_EQ(Imagen(), alAbrir);
+    // Off again, the wheel leaves the centred picture alone.
+    Rueda({100, 100}, 120);
+    EXPECT_TRUE(form.GraphVYR1->viewRect().isNull());
+}
+
+TEST_F(DemoVistaLibre, ResetViewVuelveAlRectanguloDelPrincipio)
+{
+    QTest::mouseClick(form.chkFreeView, Qt::LeftButton);
+    const QImage alEncender = Imagen();
+    Rueda({100, 100}, 240);  // closer, about a point away from the centre
+    const QRectF ampliada = form.GraphVYR1->viewRect();
+    EXPECT_LT(ampliada.width(), Inicial.width());
+    EXPECT_GT(ampliada.left(), Inicial.left());
+    EXPECT_NE(Imagen(), alEncender);
+
+    QTest::mouseClick(form.cmdResetView, Qt::LeftButton);
+    EsperaRect(form.GraphVYR1->viewRect(), Inicial);
+    EXPECT_TRUE(form.GraphVYR1->interactive());
+    EXPECT_TRUE(form.chkFreeView->isChecked());
+    EXPECT_EQ(Imagen(), alEncender);
+}
+
+// The custom function's field carries MathVYR's validator: an expression not finished yet
+// is typed as usual (the validator calls it Intermediate), only a character no
+// expression can hold is refused.
+TEST_F(Demo, ElCampoDeLaFuncionPropiaLlevaElValidador)
+{
+    const auto* validador = qobject_cast<const MathVYR::ExpressionValidator*>(form.txtCustom->validator());
+    ASSERT_NE(validador, nullptr);
+    Elige(form.cboFuncion, 8);
+    form.txtCustom->clear();
+    const QString texto = QStringLiteral("sqrt(x)*(x+1)");
+    for (int n = 1; n <= texto.size(); ++n) {
+        QTest::keyClick(form.txtCustom, texto.at(n - 1).toLatin1());
+        EXPECT_EQ(form.txtCustom->text(), texto.left(n));
+    }
+    struct Caso {
+        const char* texto;
+        QValidator::State estado;
+    };
+    const Caso casos[] = {{"sqrt(", QValidator::Intermediate},  {"sqrt(x)*", QValidator::Intermediate},
+                          {"sqrt(x)*(x+1", QValidator::Intermediate}, {"sqrt(x)*(x+1)", QValidator::Acceptable},
+                          {"sqrt(x)$", QValidator::Invalid}};
+    for (const Caso& c : casos) {
+        QString t = QString::fromLatin1(c.texto);
+        int posicion = static_cast<int>(t.size());
+        EXPECT_EQ(validador->validate(t, posicion), c.estado) << c.texto;
+    }
+    for (char imposible : {'$', ','}) {
+        QTest::keyClick(form.txtCustom, imposible);
+        EXPECT_EQ(form.txtCustom->text(), texto) << imposible;
+    }
+    QTest::mouseClick(form.cmdShow, Qt::LeftButton);
+    EXPECT_EQ(form.GraphVYR1->Custom().str(), "sqrt(x)*(x+1)");
 }
 
 } // namespace
