@@ -694,6 +694,97 @@ TEST_F(EditorDeFormularios, LaVistaPreviaSeComportaComoElPrograma)
         if (!antes.contains(w)) w->close();
 }
 
+// The free view's four properties: in the property editor of every graph, saved only
+// once changed (a reset takes them out again), and read back as saved. A form stored
+// without them opens with the centred picture of its stored properties.
+TEST_F(EditorDeFormularios, LasPropiedadesDeLaVistaLibreSoloSeGuardanCambiadas)
+{
+    DialogosDePrueba dialogos;
+    auto* g = qobject_cast<TGraphVYR*>(Suelta("TGraphVYR", "GraphVYR1", {10, 10, 200, 200}));
+    ASSERT_NE(g, nullptr);
+    Selecciona({g});
+    QDesignerPropertyEditorInterface* propiedades = core->propertyEditor();
+    propiedades->setObject(g);
+    QStringList filas;
+    for (auto* arbol : propiedades->findChildren<QTreeWidget*>())
+        for (QTreeWidgetItemIterator it(arbol); *it; ++it) filas << (*it)->text(0);
+    const QStringList nuevas = {"viewRect", "curveWidth", "showLabels", "interactive"};
+    QDesignerPropertySheetExtension* hoja = Hoja(g);
+    for (const QString& nombre : nuevas) {
+        EXPECT_TRUE(filas.contains(nombre)) << qPrintable(nombre);
+        const int i = hoja->indexOf(nombre);
+        ASSERT_GE(i, 0) << qPrintable(nombre);
+        EXPECT_TRUE(hoja->isVisible(i) && hoja->isEnabled(i)) << qPrintable(nombre);
+        EXPECT_FALSE(hoja->isChanged(i)) << qPrintable(nombre);
+    }
+    // Which of them the saved form holds, in that order.
+    const auto guardadas = [this, &nuevas] {
+        QStringList hay;
+        const QString guardado = form->contents();
+        for (const QString& nombre : nuevas)
+            if (guardado.contains(QStringLiteral("name=\"%1\"").arg(nombre))) hay << nombre;
+        return hay.join(QLatin1Char(' ')).toStdString();
+    };
+
+    // Other properties changed, these untouched: none of them in the saved form.
+    form->cursor()->setWidgetProperty(g, QStringLiteral("Scale"), 25);
+    ASSERT_TRUE(form->contents().contains(QStringLiteral("name=\"Scale\"")));
+    EXPECT_EQ(guardadas(), "");
+
+    // Changed in the property editor: saved, and opened again with the same values.
+    const QRectF vista(-2, -1, 4, 2);
+    form->cursor()->setWidgetProperty(g, QStringLiteral("viewRect"), vista);
+    form->cursor()->setWidgetProperty(g, QStringLiteral("curveWidth"), 2.5);
+    form->cursor()->setWidgetProperty(g, QStringLiteral("showLabels"), true);
+    form->cursor()->setWidgetProperty(g, QStringLiteral("interactive"), true);
+    EXPECT_EQ(g->viewRect(), vista);
+    EXPECT_EQ(guardadas(), "viewRect curveWidth showLabels interactive");
+    QDesignerFormWindowInterface* otro = core->formWindowManager()->createFormWindow(nullptr);
+    otro->setContents(form->contents());
+    auto* g2 = otro->mainContainer()->findChild<TGraphVYR*>(QStringLiteral("GraphVYR1"));
+    ASSERT_NE(g2, nullptr);
+    EXPECT_EQ(g2->viewRect(), vista);
+    EXPECT_EQ(g2->curveWidth(), 2.5);
+    EXPECT_TRUE(g2->showLabels());
+    EXPECT_TRUE(g2->interactive());
+    delete otro;
+
+    // Reset in the property editor: the initial values, no longer saved.
+    for (const QString& nombre : nuevas) form->cursor()->resetWidgetProperty(g, nombre);
+    QApplication::processEvents();
+    EXPECT_TRUE(g->viewRect().isNull());
+    EXPECT_EQ(g->curveWidth(), 1.0);
+    EXPECT_FALSE(g->showLabels());
+    EXPECT_FALSE(g->interactive());
+    EXPECT_EQ(guardadas(), "");
+
+    // A form stored without them: the initial values, and the pixels of a graph given
+    // the same stored properties in code.
+    form->setContents(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0"><class>Form</class><widget class="QWidget" name="Form">
+<property name="geometry"><rect><x>0</x><y>0</y><width>400</width><height>300</height></rect></property>
+<widget class="TGraphVYR" name="GraphVYR1"><property name="geometry"><rect><x>0</x><y>0</y><width>200</width><height>150</height></rect></property>
+<property name="_Function"><enum>TGraphVYR::_Cos</enum></property><property name="Scale"><number>25</number></property></widget>
+</widget><customwidgets><customwidget><class>TGraphVYR</class><extends>QWidget</extends><header>MathVYR/Graficas.h</header></customwidget></customwidgets></ui>)"));
+    QApplication::processEvents();
+    auto* cargada = form->mainContainer()->findChild<TGraphVYR*>(QStringLiteral("GraphVYR1"));
+    ASSERT_NE(cargada, nullptr);
+    EXPECT_TRUE(cargada->viewRect().isNull());
+    EXPECT_EQ(cargada->curveWidth(), 1.0);
+    EXPECT_FALSE(cargada->showLabels());
+    EXPECT_FALSE(cargada->interactive());
+    EXPECT_EQ(guardadas(), "");
+    QWidget padre;
+    auto* enCodigo = new TGraphVYR(&padre);
+    enCodigo->resize(200, 150);
+    enCodigo->NuevaFuncion(TGraphVYR::_Cos);
+    enCodigo->PonEscala(25);
+    cargada->MuestraGrafica();
+    enCodigo->MuestraGrafica();
+    ASSERT_EQ(cargada->size(), enCodigo->size());
+    EXPECT_TRUE(Marco(*cargada) == Marco(*enCodigo));
+}
+
 // ---------------------------------------------------------------- layouts
 
 // Whether `w` stands in a layout or a splitter of its parent.
