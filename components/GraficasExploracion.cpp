@@ -19,7 +19,7 @@ QPointF Posicion(const QMouseEvent* m)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     return m->position();
 #else
-    return Posicion(m);
+    return m->localPos();
 #endif
 }
 } // namespace
