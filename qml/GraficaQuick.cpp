@@ -1,14 +1,23 @@
-// GraphVYR: properties, drawing and hover tracking of the graph's Qt Quick item.
+// GraphVYR: properties, drawing, the free view and its exploration, and the pointer's
+// tracking and read-out of the graph's Qt Quick item.
 
 #include "GraficaQuick.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QTouchEvent>
+#include <QWheelEvent>
+#include <cmath>
+#include <limits>
 
 #include <MathVYR/Graficas.h>
 #include <MathVYR/Texto8Bits.h>
 
+#include "InteraccionVista.h"
 #include "MensajeDeError.h"
 #include "NucleoGrafica.h"
 #include "Raster.h"
@@ -17,11 +26,20 @@
 using Capa = mathvyr::NucleoGrafica::Capa;
 
 struct GraficaQuick::Datos {
+    // The exploration shows its rectangles through the item's own writer.
+    explicit Datos(GraficaQuick* item) : interaccion([item](const QRectF& r) { item->MuestraVista(r); }) {}
+
     mathvyr::NucleoGrafica nucleo;
     QImage imagen;            // the last picture, in device pixels
     double razon = 1;         // the device pixel ratio it was drawn at
     bool imagenNueva = false; // not yet handed to the scene graph
     bool showHint = false;
+    bool interactiva = false;
+    mathvyr::InteraccionDeVista interaccion;
+    bool lectura = false;     // the read-out is shown
+    bool pulsado = false;     // the left button went down over the item: its release clicks
+    double pellizco = 0;      // the fingers' distance at a pinch's last step; 0: no pinch
+    int dedo = -1;            // the finger that is the left button; -1: none
 
     // The values the change signals announced last: those of a new item at first.
     platform::ValorAvisado<int> funcion{nucleo.Funcion()};
@@ -33,12 +51,18 @@ struct GraficaQuick::Datos {
     platform::ValorAvisado<bool> conProgreso{nucleo.ConProgreso()};
     platform::ValorAvisado<int> codigo{0}, posicion{0};
     platform::ValorAvisado<QString> mensaje;
+    platform::ValorAvisado<QRectF> vista{nucleo.Vista()};
+    platform::ValorAvisado<double> grosor{nucleo.Grosor()};
+    platform::ValorAvisado<bool> etiquetas{nucleo.Etiquetas()}, interactivaAvisada{false};
 };
 
-GraficaQuick::GraficaQuick(QQuickItem* parent) : QQuickItem(parent), FDatos(std::make_unique<Datos>())
+GraficaQuick::GraficaQuick(QQuickItem* parent) : QQuickItem(parent), FDatos(std::make_unique<Datos>(this))
 {
     setFlag(ItemHasContents);
     setAcceptHoverEvents(true);
+    // Every button, as the widget's mouse events: a press is taken so that its release
+    // and click come here.
+    setAcceptedMouseButtons(Qt::AllButtons);
     setImplicitSize(200, 200);
 }
 
@@ -60,6 +84,10 @@ QImage GraficaQuick::image() const { return FDatos->imagen; }
 int GraficaQuick::errorCode() const { return FDatos->nucleo.UltimoRechazo().codigo; }
 int GraficaQuick::errorPosition() const { return FDatos->nucleo.UltimoRechazo().posicion; }
 QString GraficaQuick::errorMessage() const { return platform::MensajeDeError(FDatos->nucleo.UltimoRechazo()); }
+QRectF GraficaQuick::viewRect() const { return FDatos->nucleo.Vista(); }
+double GraficaQuick::curveWidth() const { return FDatos->nucleo.Grosor(); }
+bool GraficaQuick::showLabels() const { return FDatos->nucleo.Etiquetas(); }
+bool GraficaQuick::interactive() const { return FDatos->interactiva; }
 
 void GraficaQuick::setFunctionKind(FunctionKind value)
 {
@@ -109,6 +137,7 @@ void GraficaQuick::setShowHint(bool value)
 {
     if (value == FDatos->showHint) return;
     FDatos->showHint = value;
+    if (FDatos->lectura) Dibuja();  // the read-out goes with the hint
     Q_EMIT showHintChanged();
 }
 
@@ -133,10 +162,18 @@ void GraficaQuick::Dibuja()
     const bool progreso = datos.nucleo.ConProgreso() && isSignalConnected(QMetaMethod::fromSignal(&GraficaQuick::notifyProgress));
     const std::function<void(double)> aviso = [this](double p) { Q_EMIT notifyProgress(p); };
     static const std::function<void(double)> ninguno;
+    // The labels and the read-out are in the application's font (an item has none).
+    datos.nucleo.PonFuente(QGuiApplication::font());
+    datos.lectura = false;
     // Logical pixels are whole, as the widget's: a fractional size is cut to the pixel.
     const double razon = window()->effectiveDevicePixelRatio();
-    const platform::TBitmap* b =
-        datos.nucleo.Dibuja(static_cast<int>(width()), static_cast<int>(height()), razon, progreso ? aviso : ninguno);
+    Muestra(datos.nucleo.Dibuja(static_cast<int>(width()), static_cast<int>(height()), razon, progreso ? aviso : ninguno),
+            razon);
+}
+
+void GraficaQuick::Muestra(const platform::TBitmap* b, double razon)
+{
+    Datos& datos = *FDatos;
     // The scene graph may show the picture after the next one is made: it gets a copy.
     datos.imagen = b ? QImage(reinterpret_cast<const uchar*>(b->Bits()), b->Width(), b->Height(), b->Width() * 4,
                           QImage::Format_RGB32)
@@ -165,6 +202,10 @@ void GraficaQuick::AvisaCambios()
     datos.codigo.Compara(n.UltimoRechazo().codigo, [this](int) { Q_EMIT errorCodeChanged(); });
     datos.posicion.Compara(n.UltimoRechazo().posicion, [this](int) { Q_EMIT errorPositionChanged(); });
     datos.mensaje.Compara(errorMessage(), [this](const QString&) { Q_EMIT errorMessageChanged(); });
+    datos.vista.Compara(n.Vista(), [this](const QRectF&) { Q_EMIT viewRectChanged(); });
+    datos.grosor.Compara(n.Grosor(), [this](double) { Q_EMIT curveWidthChanged(); });
+    datos.etiquetas.Compara(n.Etiquetas(), [this](bool) { Q_EMIT showLabelsChanged(); });
+    datos.interactivaAvisada.Compara(datos.interactiva, [this](bool) { Q_EMIT interactiveChanged(); });
 }
 
 void GraficaQuick::componentComplete()
@@ -208,13 +249,248 @@ QSGNode* GraficaQuick::updatePaintNode(QSGNode* nodo, UpdatePaintNodeData*)
     return imagen;
 }
 
-void GraficaQuick::hoverMoveEvent(QHoverEvent* e)
+void GraficaQuick::Apunta(const QPointF& p, bool izquierdo)
 {
     // As the widget's mouse tracking: the pointer's whole pixel, in graph units.
-    const QPointF p = e->position();
+    Datos& datos = *FDatos;
     const int X = static_cast<int>(p.x()), Y = static_cast<int>(p.y());
     double x, y;
-    FDatos->nucleo.Coordenadas(X, Y, static_cast<int>(width()), static_cast<int>(height()), x, y);
+    datos.nucleo.Coordenadas(X, Y, static_cast<int>(width()), static_cast<int>(height()), x, y);
     Q_EMIT notifyXY(x, y);
+    // The read-out follows the pointer over the free view while the hint is on.
+    if (datos.showHint && !viewRect().isNull() && !izquierdo) {
+        if (const platform::TBitmap* b = datos.nucleo.ConLectura(X)) {
+            Muestra(b, datos.razon);
+            datos.lectura = true;
+        }
+    }
+}
+
+void GraficaQuick::hoverMoveEvent(QHoverEvent* e)
+{
+    Apunta(e->position(), false);
     QQuickItem::hoverMoveEvent(e);
+}
+
+void GraficaQuick::hoverLeaveEvent(QHoverEvent* e)
+{
+    if (FDatos->lectura) Dibuja();
+    Q_EMIT pointerLeft();
+    QQuickItem::hoverLeaveEvent(e);
+}
+
+// ---------------------------------------------------------------- the free view
+
+void GraficaQuick::setViewRect(const QRectF& value)
+{
+    // Where the program puts the view is where exploring it starts from.
+    if (!FDatos->nucleo.PonVista(value)) return;
+    FDatos->interaccion.PonInicio(viewRect());
+    Redibuja();
+}
+
+void GraficaQuick::MuestraVista(const QRectF& rect)
+{
+    if (FDatos->nucleo.PonVista(rect)) Redibuja();
+}
+
+void GraficaQuick::resetView() { setViewRect(QRectF()); }
+
+bool GraficaQuick::fitToFunction()
+{
+    const double razon = window() ? window()->effectiveDevicePixelRatio() : 1;
+    if (!FDatos->nucleo.AjustaALaFuncion(static_cast<int>(width()), static_cast<int>(height()), razon)) return false;
+    FDatos->interaccion.PonInicio(viewRect());
+    Redibuja();
+    return true;
+}
+
+QRectF GraficaQuick::visibleRect() const
+{
+    return FDatos->nucleo.Visible(static_cast<int>(width()), static_cast<int>(height()));
+}
+
+void GraficaQuick::setCurveWidth(double value)
+{
+    if (value == curveWidth() || !FDatos->nucleo.PonGrosor(value)) return;
+    // The width draws only in the free view.
+    if (viewRect().isNull()) return AvisaCambios();
+    Redibuja();
+}
+
+void GraficaQuick::setShowLabels(bool value)
+{
+    if (value == showLabels()) return;
+    FDatos->nucleo.PonEtiquetas(value);
+    // The labels of the centred picture only: the free view always has its own.
+    if (!viewRect().isNull()) return AvisaCambios();
+    Redibuja();
+}
+
+void GraficaQuick::setInteractive(bool value)
+{
+    if (value == FDatos->interactiva) return;
+    FDatos->interactiva = value;
+    // The item takes the fingers only to explore: otherwise Qt makes a finger the mouse.
+    setAcceptTouchEvents(value);
+    FDatos->interaccion.Suelta();
+    FDatos->pellizco = 0;
+    FDatos->dedo = -1;
+    AvisaCambios();
+}
+
+QPointF GraficaQuick::mapToGraph(const QPointF& pos) const
+{
+    return FDatos->nucleo.AGrafica(pos, static_cast<int>(width()), static_cast<int>(height()));
+}
+
+QPointF GraficaQuick::mapFromGraph(const QPointF& point) const
+{
+    return FDatos->nucleo.DeGrafica(point, static_cast<int>(width()), static_cast<int>(height()));
+}
+
+double GraficaQuick::valueAt(double x)
+{
+    double y;
+    return FDatos->nucleo.ValorEn(x, y) ? y : std::numeric_limits<double>::quiet_NaN();
+}
+
+// ---------------------------------------------------------------- input
+// The mouse signals are raised first, with the view they happened in, then the
+// exploration takes its share, as in the widget.
+
+namespace {
+// The item's size in whole logical pixels, as it is drawn.
+QSizeF Tam(const QQuickItem& item)
+{
+    return {static_cast<double>(static_cast<int>(item.width())), static_cast<double>(static_cast<int>(item.height()))};
+}
+} // namespace
+
+void GraficaQuick::AlPulsar(const QPointF& p, Qt::MouseButton boton)
+{
+    Datos& datos = *FDatos;
+    datos.pulsado = boton == Qt::LeftButton;
+    if (datos.interactiva) forceActiveFocus(Qt::MouseFocusReason);
+    Q_EMIT pressed(p.x(), p.y());
+    if (datos.interactiva && boton == Qt::LeftButton) datos.interaccion.Pulsa(visibleRect(), p);
+}
+
+void GraficaQuick::AlMover(const QPointF& p, Qt::MouseButtons botones)
+{
+    const bool izquierdo = botones & Qt::LeftButton;
+    Apunta(p, izquierdo);
+    if (FDatos->interactiva && izquierdo) FDatos->interaccion.Arrastra(Tam(*this), p);
+}
+
+void GraficaQuick::AlSoltar(const QPointF& p, Qt::MouseButton boton)
+{
+    Datos& datos = *FDatos;
+    Q_EMIT released(p.x(), p.y());
+    if (datos.pulsado && boton == Qt::LeftButton && contains(p)) Q_EMIT clicked(p.x(), p.y());
+    datos.pulsado = false;
+    if (datos.interactiva) datos.interaccion.Suelta();
+}
+
+void GraficaQuick::mousePressEvent(QMouseEvent* e)
+{
+    AlPulsar(e->position(), e->button());
+    e->accept();
+}
+
+void GraficaQuick::mouseMoveEvent(QMouseEvent* e)
+{
+    AlMover(e->position(), e->buttons());
+    e->accept();
+}
+
+void GraficaQuick::mouseReleaseEvent(QMouseEvent* e)
+{
+    AlSoltar(e->position(), e->button());
+    e->accept();
+}
+
+void GraficaQuick::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // Qt Quick has delivered the second press already: its release is no click.
+    Datos& datos = *FDatos;
+    datos.pulsado = false;
+    if (e->button() == Qt::LeftButton) {
+        Q_EMIT doubleClicked(e->position().x(), e->position().y());
+        if (datos.interactiva) datos.interaccion.Vuelve();
+    }
+    e->accept();
+}
+
+void GraficaQuick::mouseUngrabEvent()
+{
+    // Another item took the mouse (a Flickable that scrolls): the press ends unclicked.
+    FDatos->pulsado = false;
+    FDatos->interaccion.Suelta();
+}
+
+void GraficaQuick::wheelEvent(QWheelEvent* e)
+{
+    // Taken, it does not reach the items below or a parent (a Flickable would scroll too).
+    // Shift turns a vertical wheel into a horizontal one on some systems.
+    const QPoint giro = e->angleDelta();
+    const double pasos = (giro.y() != 0 ? giro.y() : giro.x()) / 120.0;
+    e->setAccepted(FDatos->interactiva &&
+                   FDatos->interaccion.Rueda(visibleRect(), Tam(*this), e->position(), pasos, e->modifiers()));
+}
+
+void GraficaQuick::keyPressEvent(QKeyEvent* e)
+{
+    e->setAccepted(FDatos->interactiva && FDatos->interaccion.Tecla(visibleRect(), Tam(*this), e->key(), e->modifiers()));
+}
+
+void GraficaQuick::touchEvent(QTouchEvent* e)
+{
+    // Only while interactive (setInteractive): one finger is the left button, two pinch.
+    Datos& datos = *FDatos;
+    if (e->type() == QEvent::TouchCancel) {
+        datos.dedo = -1;
+        datos.pellizco = 0;
+        datos.pulsado = false;
+        datos.interaccion.Suelta();
+        return;
+    }
+    QPointF dedos[2];
+    int n = 0;
+    for (const QEventPoint& p : e->points()) {
+        if (p.state() == QEventPoint::Released) continue;
+        if (n < 2) dedos[n] = p.position();
+        ++n;
+    }
+    if (n >= 2) {
+        // The finger that was the mouse lets go, unclicked; the view scales by the
+        // change of the first two fingers' distance, about their middle.
+        for (const QEventPoint& p : e->points()) {
+            if (p.id() != datos.dedo) continue;
+            datos.pulsado = false;
+            AlSoltar(p.position(), Qt::LeftButton);
+            datos.dedo = -1;
+        }
+        const double distancia = std::hypot(dedos[1].x() - dedos[0].x(), dedos[1].y() - dedos[0].y());
+        if (datos.pellizco > 0 && distancia > 0)
+            datos.interaccion.Pellizco(visibleRect(), Tam(*this), (dedos[0] + dedos[1]) / 2, distancia / datos.pellizco);
+        datos.pellizco = distancia;
+    } else {
+        // One finger down alone, no pinch before it: the mouse until it lifts.
+        datos.pellizco = 0;
+        for (const QEventPoint& p : e->points()) {
+            if (p.id() == datos.dedo) {
+                if (p.state() == QEventPoint::Released) {
+                    AlSoltar(p.position(), Qt::LeftButton);
+                    datos.dedo = -1;
+                } else if (p.state() == QEventPoint::Updated) {
+                    AlMover(p.position(), Qt::LeftButton);
+                }
+            } else if (datos.dedo < 0 && n == 1 && e->isBeginEvent() && p.state() == QEventPoint::Pressed) {
+                datos.dedo = p.id();
+                AlPulsar(p.position(), Qt::LeftButton);
+            }
+        }
+    }
+    e->accept();
 }

@@ -6,7 +6,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QQuickItem>
+#include <QRectF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -16,6 +18,11 @@ inline namespace interno {
 class NucleoGrafica;
 }
 } // namespace mathvyr
+namespace platform {
+inline namespace interno {
+class TBitmap;
+}
+} // namespace platform
 
 class GraficaQuick : public QQuickItem {
     Q_OBJECT
@@ -32,6 +39,11 @@ class GraficaQuick : public QQuickItem {
     Q_PROPERTY(DrawStyle drawWith READ drawWith WRITE setDrawWith NOTIFY drawWithChanged)
     Q_PROPERTY(bool showHint READ showHint WRITE setShowHint NOTIFY showHintChanged)
     Q_PROPERTY(bool withProgress READ withProgress WRITE setWithProgress NOTIFY withProgressChanged)
+    // The free view and its exploration (as TGraphVYR's).
+    Q_PROPERTY(QRectF viewRect READ viewRect WRITE setViewRect RESET resetView NOTIFY viewRectChanged)
+    Q_PROPERTY(double curveWidth READ curveWidth WRITE setCurveWidth NOTIFY curveWidthChanged)
+    Q_PROPERTY(bool showLabels READ showLabels WRITE setShowLabels NOTIFY showLabelsChanged)
+    Q_PROPERTY(bool interactive READ interactive WRITE setInteractive NOTIFY interactiveChanged)
     // What is wrong with the last expression written, and where (as TGraphVYR's).
     Q_PROPERTY(int errorCode READ errorCode NOTIFY errorCodeChanged)
     Q_PROPERTY(int errorPosition READ errorPosition NOTIFY errorPositionChanged)
@@ -66,6 +78,10 @@ public:
     int errorCode() const;
     int errorPosition() const;
     QString errorMessage() const;
+    QRectF viewRect() const;
+    double curveWidth() const;
+    bool showLabels() const;
+    bool interactive() const;
 
     // Each writer acts as the widget's: a value outside its range is ignored, a
     // refused expression empties `expression` and raises error(), and every accepted
@@ -83,6 +99,33 @@ public:
     void setDrawWith(DrawStyle value);
     void setShowHint(bool value);
     void setWithProgress(bool value);
+    // The free view as the widget's: a rectangle in graph units (left() the smallest x,
+    // top() the smallest y), null for the centred picture; a rectangle the widget
+    // refuses is ignored. The last one the program sets is where exploring returns to.
+    void setViewRect(const QRectF& value);
+    // The free view's curve width in logical pixels; a value not above 0 or above 100
+    // is ignored.
+    void setCurveWidth(double value);
+    // Tick labels over the centred picture (the free view always has them).
+    void setShowLabels(bool value);
+    // When true the wheel or a two-finger pinch zooms about the pointer (Ctrl: x only,
+    // Shift: y only), a left drag pans, a double-click or Home returns to where the
+    // view started, + - and the arrows zoom and pan; a press gives the item the active
+    // focus. The mouse signals are raised either way.
+    void setInteractive(bool value);
+
+    // Back to the centred picture (a null viewRect).
+    Q_INVOKABLE void resetView();
+    // Keeps the x range shown and frames y on the function's finite values over it;
+    // false, with nothing changed, when there are fewer than two of them.
+    Q_INVOKABLE bool fitToFunction();
+    // The rectangle of the plane shown now: viewRect, or the centred picture's.
+    Q_INVOKABLE QRectF visibleRect() const;
+    // A logical position of the item in graph units, and back.
+    Q_INVOKABLE QPointF mapToGraph(const QPointF& pos) const;
+    Q_INVOKABLE QPointF mapFromGraph(const QPointF& point) const;
+    // The plotted function at x as the pictures compute it; NaN where the point fails.
+    Q_INVOKABLE double valueAt(double x);
 
     // The last picture made, in device pixels (for tests and image providers).
     QImage image() const;
@@ -91,6 +134,15 @@ Q_SIGNALS:
     void error();
     void notifyXY(qreal x, qreal y);
     void notifyProgress(qreal percent);
+    // The pointer left the item.
+    void pointerLeft();
+    // The widget's mouse events, at logical positions of the item: a button went down
+    // (any button), up, the left one was pressed and released over the item, the item
+    // was double-clicked with the left one.
+    void pressed(qreal x, qreal y);
+    void released(qreal x, qreal y);
+    void clicked(qreal x, qreal y);
+    void doubleClicked(qreal x, qreal y);
 
     void functionKindChanged();
     void expressionChanged();
@@ -107,6 +159,10 @@ Q_SIGNALS:
     void errorCodeChanged();
     void errorPositionChanged();
     void errorMessageChanged();
+    void viewRectChanged();
+    void curveWidthChanged();
+    void showLabelsChanged();
+    void interactiveChanged();
 
 protected:
     void componentComplete() override;
@@ -114,6 +170,15 @@ protected:
     void itemChange(ItemChange cambio, const ItemChangeData& dato) override;
     QSGNode* updatePaintNode(QSGNode* nodo, UpdatePaintNodeData* datos) override;
     void hoverMoveEvent(QHoverEvent* e) override;
+    void hoverLeaveEvent(QHoverEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseUngrabEvent() override;
+    void touchEvent(QTouchEvent* e) override;
 
 private:
     // Draws the picture again when the item is complete and has a window, then raises
@@ -121,6 +186,19 @@ private:
     void Redibuja();
     void Dibuja();
     void AvisaCambios();
+    // Hands a picture of the core (device pixels) to the scene graph.
+    void Muestra(const platform::TBitmap* b, double razon);
+    // Shows a rectangle chosen by exploring: viewRect changes, where the view started
+    // does not.
+    void MuestraVista(const QRectF& rect);
+    // The pointer at logical position p: notifyXY, and the read-out while the hint is
+    // on over the free view and the left button is up.
+    void Apunta(const QPointF& p, bool izquierdo);
+    // A button goes down at p, the pointer moves with `botones` held, a button comes up:
+    // the mouse signals, then the exploration's share (for the mouse and one finger).
+    void AlPulsar(const QPointF& p, Qt::MouseButton boton);
+    void AlMover(const QPointF& p, Qt::MouseButtons botones);
+    void AlSoltar(const QPointF& p, Qt::MouseButton boton);
 
     struct Datos;
     std::unique_ptr<Datos> FDatos;

@@ -121,6 +121,68 @@ Column {
     Section {
         anchors.left: parent.left
         anchors.right: parent.right
+        caption: qsTr("View")
+
+        SectionLayout {
+            PropertyLabel {
+                text: qsTr("View rectangle")
+                tooltip: qsTr("The rectangle of the plane shown, in graph units: \"x, y, width x height\" "
+                              + "(x and y the smallest values); empty for the centred picture")
+            }
+            SecondColumnLayout {
+                LineEdit {
+                    backendValue: backendValues.viewRect
+                    showTranslateCheckBox: false
+                    implicitWidth: StudioTheme.Values.singleControlColumnWidth
+                                   + StudioTheme.Values.actionIndicatorWidth
+                }
+                ExpandingSpacer {}
+            }
+
+            PropertyLabel { text: qsTr("Curve width"); tooltip: qsTr("The free view's curve width in pixels, up to 100") }
+            SecondColumnLayout {
+                SpinBox {
+                    backendValue: backendValues.curveWidth
+                    minimumValue: 0.1
+                    maximumValue: 100
+                    decimals: 1
+                    stepSize: 0.5
+                    implicitWidth: StudioTheme.Values.twoControlColumnWidth
+                                   + StudioTheme.Values.actionIndicatorWidth
+                }
+                ExpandingSpacer {}
+            }
+
+            PropertyLabel { text: qsTr("Show labels"); tooltip: qsTr("Tick labels on the centred picture") }
+            SecondColumnLayout {
+                CheckBox {
+                    text: backendValues.showLabels.valueToString
+                    backendValue: backendValues.showLabels
+                    implicitWidth: StudioTheme.Values.twoControlColumnWidth
+                                   + StudioTheme.Values.actionIndicatorWidth
+                }
+                ExpandingSpacer {}
+            }
+
+            PropertyLabel {
+                text: qsTr("Interactive")
+                tooltip: qsTr("Zoom with the wheel or a pinch, pan by dragging, keys + - arrows and Home")
+            }
+            SecondColumnLayout {
+                CheckBox {
+                    text: backendValues.interactive.valueToString
+                    backendValue: backendValues.interactive
+                    implicitWidth: StudioTheme.Values.twoControlColumnWidth
+                                   + StudioTheme.Values.actionIndicatorWidth
+                }
+                ExpandingSpacer {}
+            }
+        }
+    }
+
+    Section {
+        anchors.left: parent.left
+        anchors.right: parent.right
         caption: qsTr("Colors")
 
         SectionLayout {
