@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QPointingDevice>
+#include <QWheelEvent>
 #include <QPixmap>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -14,6 +17,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +28,8 @@
 #include "CursorDePrueba.h"
 #include "TablaDeDiagnosticos.h"
 #include "Graficas.h"
+#include "NucleoGrafica.h"
+#include "Raster.h"
 
 #include "CreaQml.h"
 
@@ -46,15 +54,16 @@ const char* const Funciones[] = {"Sin", "Cos", "Tan", "Cot", "Sec", "Csc", "Cust
 const char* const Precisiones[] = {"O_1", "O_01", "O_001", "O_0001"};
 const char* const Estilos[] = {"Lines", "Points"};
 
-// A GraphVYR of case c in a window of its size, as a QML program shows it.
+// A GraphVYR of case c in a window of its size, as a QML program shows it, with the
+// further QML declarations `mas`.
 struct ItemMostrado {
-    explicit ItemMostrado(const Caso& c)
+    explicit ItemMostrado(const Caso& c, const QString& mas = QString())
     {
         item.reset(qobject_cast<QQuickItem*>(
             CreaQml(QStringLiteral("GraphVYR { width: %1; height: %2; functionKind: GraphVYR.%3; expression: \"%4\"; "
                                 "pixelsPerUnit: %5; precision: GraphVYR.%6; drawWith: GraphVYR.%7; radians: %8; "
                                 "backgroundColor: \"%9\"; divLinesColor: \"%10\"; middleLinesColor: \"%11\"; "
-                                "pointsColor: \"%12\" }")
+                                "pointsColor: \"%12\"; ")
                      .arg(c.ancho)
                      .arg(c.alto)
                      .arg(QLatin1String(Funciones[c.funcion]))
@@ -63,7 +72,8 @@ struct ItemMostrado {
                      .arg(QLatin1String(Precisiones[c.precision]))
                      .arg(QLatin1String(Estilos[c.modo]))
                      .arg(c.radianes ? QStringLiteral("true") : QStringLiteral("false"))
-                     .arg(Nombre(c.fondo), Nombre(c.ejes), Nombre(c.rejilla), Nombre(c.curva)))
+                     .arg(Nombre(c.fondo), Nombre(c.ejes), Nombre(c.rejilla), Nombre(c.curva)) +
+                 mas + QStringLiteral(" }"))
                 .release()));
         ventana.resize(c.ancho, c.alto);
         item->setParentItem(ventana.contentItem());
@@ -76,8 +86,8 @@ struct ItemMostrado {
     std::unique_ptr<QQuickItem> item;
 };
 
-// The widget of case c, as a widget program shows it.
-QImage WidgetMostrado(const Caso& c)
+// The widget of case c, as a widget program shows it, after `mas` has set the rest.
+QImage WidgetMostrado(const Caso& c, const std::function<void(TGraphVYR&)>& mas = {})
 {
     CursorDePrueba cursor;
     QWidget ventana;
@@ -93,6 +103,7 @@ QImage WidgetMostrado(const Caso& c)
     g->PonMiddleLines(c.rejilla);
     g->PonPoints(c.curva);
     g->NuevaFuncion(c.funcion);
+    if (mas) mas(*g);
     ventana.resize(c.ancho, c.alto);
     ventana.show();
     QApplication::processEvents();
@@ -211,6 +222,400 @@ TEST(GraphVYR, ElPunteroDaUnidadesDeLaGrafica)
     ASSERT_GE(xy.count(), 1);
     EXPECT_DOUBLE_EQ(xy.last().at(0).toDouble(), (150 - 100) / 20.0);
     EXPECT_DOUBLE_EQ(xy.last().at(1).toDouble(), (50 - 30) / 20.0);
+}
+
+// ---------------------------------------------------------------- the free view
+
+namespace {
+
+QString Rect(const QRectF& r)
+{
+    return QStringLiteral("Qt.rect(%1, %2, %3, %4)")
+        .arg(r.x(), 0, 'g', 17)
+        .arg(r.y(), 0, 'g', 17)
+        .arg(r.width(), 0, 'g', 17)
+        .arg(r.height(), 0, 'g', 17);
+}
+
+// Two rectangles equal to rounding: each edge within a billionth of the larger side.
+::testing::AssertionResult MismoRect(const QRectF& a, const QRectF& b)
+{
+    const double tol = 1e-9 * std::max({std::abs(b.width()), std::abs(b.height()), 1.0});
+    const double da[] = {a.left(), a.top(), a.width(), a.height()}, db[] = {b.left(), b.top(), b.width(), b.height()};
+    for (int i = 0; i < 4; ++i)
+        if (!(std::abs(da[i] - db[i]) <= tol))
+            return ::testing::AssertionFailure()
+                   << "(" << a.x() << ", " << a.y() << ", " << a.width() << " x " << a.height() << ") is not ("
+                   << b.x() << ", " << b.y() << ", " << b.width() << " x " << b.height() << ")";
+    return ::testing::AssertionSuccess();
+}
+
+QRectF Vista(QObject* o) { return o->property("viewRect").toRectF(); }
+
+// A 200 x 200 graph in its window showing (-10, -10, 20, 20), interactive, active: one
+// pixel is a tenth of a unit on both axes, the origin at the centre.
+const QRectF Inicio(-10, -10, 20, 20);
+struct Explorable : ItemMostrado {
+    Explorable() : ItemMostrado(Cuadrado(), QStringLiteral("viewRect: ") + Rect(Inicio) + QStringLiteral("; interactive: true"))
+    {
+        ventana.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    }
+    static Caso Cuadrado()
+    {
+        Caso c = Casos[0];
+        c.ancho = c.alto = 200;
+        return c;
+    }
+    // The wheel turned `pasos` notches at p (forwards: away from the user), through the
+    // window as the system hands it; whether the item took it.
+    bool Rueda(QPointF p, double pasos, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWheelEvent w(p, ventana.mapToGlobal(p), QPoint(), QPoint(0, static_cast<int>(pasos * 120)), Qt::NoButton, m,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&ventana, &w);
+        return w.isAccepted();
+    }
+};
+
+} // namespace
+
+// In the free view the item shows, pixel for pixel, the widget's frame for the same
+// rectangle, size and ratio: a smooth curve, poles, dots, nothing plotted, a thick
+// curve, and the centred picture with labels.
+TEST(GraphVYR, LaVistaLibreMuestraElMarcoDelWidget)
+{
+    const struct {
+        int caso;
+        QRectF vista;  // null: the centred picture
+        double grosor;
+        bool etiquetas;
+    } vistas[] = {
+        {0, QRectF(-10, -6, 20, 12), 1, false},   {6, QRectF(-2, -3, 4, 6), 2.5, false},
+        {7, QRectF(0.5, -3, 9, 4), 1, false},     {8, QRectF(-1, -1, 2, 2), 1, false},
+        {1, QRectF(-1e-3, 7, 3e-3, 1e-2), 4, true}, {1, QRectF(), 1, true},
+        {2, QRectF(), 1, true},
+    };
+    for (const auto& v : vistas) {
+        const Caso& c = Casos[v.caso];
+        QString mas = QStringLiteral("curveWidth: %1; showLabels: %2").arg(v.grosor).arg(v.etiquetas ? "true" : "false");
+        if (!v.vista.isNull()) mas += QStringLiteral("; viewRect: ") + Rect(v.vista);
+        ItemMostrado quick(c, mas);
+        const QImage esperado = WidgetMostrado(c, [&](TGraphVYR& g) {
+            g.setViewRect(v.vista);
+            g.setCurveWidth(v.grosor);
+            g.setShowLabels(v.etiquetas);
+        });
+        const QImage mostrado = quick.Mostrado();
+        const std::string que = std::string(c.propia) + " function " + std::to_string(c.funcion) + " view " +
+                                Rect(v.vista).toStdString() + " ratio " + std::to_string(quick.ventana.devicePixelRatio());
+        ASSERT_EQ(mostrado.size(), esperado.size()) << que;
+        EXPECT_TRUE(mostrado == esperado) << que;
+    }
+}
+
+// Exploring: each gesture, from (-10, -10, 20, 20) on 200 x 200 pixels, gives the
+// rectangle worked out by hand, with one viewRectChanged per rectangle shown; Home and
+// a double-click return to where the program put the view.
+TEST(GraphVYR, ExplorarDaElRectanguloEsperado)
+{
+    const double f = 1.2;  // one notch, one key press
+    const struct {
+        const char* que;
+        std::function<void(Explorable&)> haz;
+        QRectF esperado;
+        int cambios;
+    } casos[] = {
+        {"wheel forwards at the centre", [](Explorable& e) { EXPECT_TRUE(e.Rueda({100, 100}, 1)); },
+         QRectF(-10 / f, -10 / f, 20 / f, 20 / f), 1},
+        // (50, 150) is the point (-5, -5), which stays under the pointer.
+        {"wheel backwards at (50, 150)", [](Explorable& e) { e.Rueda({50, 150}, -1); }, QRectF(-11, -11, 24, 24), 1},
+        {"two notches", [](Explorable& e) { e.Rueda({100, 100}, 2); }, QRectF(-10 / f / f, -10 / f / f, 20 / f / f, 20 / f / f), 1},
+        {"Ctrl: x only", [](Explorable& e) { e.Rueda({100, 100}, 1, Qt::ControlModifier); },
+         QRectF(-10 / f, -10, 20 / f, 20), 1},
+        {"Shift: y only", [](Explorable& e) { e.Rueda({100, 100}, 1, Qt::ShiftModifier); },
+         QRectF(-10, -10 / f, 20, 20 / f), 1},
+        // The centre follows the pointer: 50 pixels right, 20 down.
+        {"left drag",
+         [](Explorable& e) {
+             QTest::mousePress(&e.ventana, Qt::LeftButton, {}, QPoint(100, 100));
+             QTest::mouseMove(&e.ventana, QPoint(150, 120));
+             QTest::mouseRelease(&e.ventana, Qt::LeftButton, {}, QPoint(150, 120));
+         },
+         QRectF(-15, -8, 20, 20), 1},
+        {"right drag does not pan",
+         [](Explorable& e) {
+             QTest::mousePress(&e.ventana, Qt::RightButton, {}, QPoint(100, 100));
+             QTest::mouseMove(&e.ventana, QPoint(150, 120));
+             QTest::mouseRelease(&e.ventana, Qt::RightButton, {}, QPoint(150, 120));
+         },
+         Inicio, 0},
+        {"+", [](Explorable& e) { QTest::keyClick(&e.ventana, Qt::Key_Plus); }, QRectF(-10 / f, -10 / f, 20 / f, 20 / f), 1},
+        {"-", [](Explorable& e) { QTest::keyClick(&e.ventana, Qt::Key_Minus); }, QRectF(-12, -12, 24, 24), 1},
+        {"right arrow", [](Explorable& e) { QTest::keyClick(&e.ventana, Qt::Key_Right); }, QRectF(-8, -10, 20, 20), 1},
+        {"up arrow", [](Explorable& e) { QTest::keyClick(&e.ventana, Qt::Key_Up); }, QRectF(-10, -8, 20, 20), 1},
+        {"Home",
+         [](Explorable& e) {
+             e.Rueda({30, 30}, 3);
+             QTest::keyClick(&e.ventana, Qt::Key_Home);
+         },
+         Inicio, 2},
+        {"double-click",
+         [](Explorable& e) {
+             e.Rueda({30, 30}, 3);
+             QTest::mouseDClick(&e.ventana, Qt::LeftButton, {}, QPoint(60, 60));
+         },
+         Inicio, 2},
+        // Where the program put the view last is where Home goes, not where it started.
+        {"Home to the program's last view",
+         [](Explorable& e) {
+             e.item->setProperty("viewRect", QRectF(1, 2, 3, 4));
+             e.Rueda({30, 30}, 3);
+             QTest::keyClick(&e.ventana, Qt::Key_Home);
+         },
+         QRectF(1, 2, 3, 4), 3},
+        // Two fingers from 40 to 80 pixels apart about (100, 100): twice as close.
+        {"pinch",
+         [](Explorable& e) {
+             QPointingDevice* pantalla = QTest::createTouchDevice();
+             QTest::touchEvent(&e.ventana, pantalla).press(0, QPoint(80, 100)).press(1, QPoint(120, 100));
+             QTest::touchEvent(&e.ventana, pantalla).move(0, QPoint(60, 100)).move(1, QPoint(140, 100));
+             QTest::touchEvent(&e.ventana, pantalla).release(0, QPoint(60, 100)).release(1, QPoint(140, 100));
+         },
+         QRectF(-5, -5, 10, 10), 1},
+        // The first finger alone is the mouse: it pans until the second lands.
+        {"pinch, one finger after the other",
+         [](Explorable& e) {
+             QPointingDevice* pantalla = QTest::createTouchDevice();
+             QTest::touchEvent(&e.ventana, pantalla).press(0, QPoint(70, 100));
+             QTest::touchEvent(&e.ventana, pantalla).move(0, QPoint(80, 100));
+             QTest::touchEvent(&e.ventana, pantalla).move(0, QPoint(80, 100)).press(1, QPoint(120, 100));
+             QTest::touchEvent(&e.ventana, pantalla).move(0, QPoint(60, 100)).move(1, QPoint(140, 100));
+             QTest::touchEvent(&e.ventana, pantalla).release(0, QPoint(60, 100)).release(1, QPoint(140, 100));
+         },
+         QRectF(-5 - 1, -5, 10, 10), 2},
+    };
+    for (const auto& c : casos) {
+        Explorable e;
+        // A click gives the item the keyboard, and changes nothing.
+        QTest::mouseClick(&e.ventana, Qt::LeftButton, {}, QPoint(100, 100));
+        EXPECT_TRUE(e.item->hasActiveFocus()) << c.que;
+        QSignalSpy cambios(e.item.get(), SIGNAL(viewRectChanged()));
+        c.haz(e);
+        EXPECT_TRUE(MismoRect(Vista(e.item.get()), c.esperado)) << c.que;
+        EXPECT_EQ(cambios.count(), c.cambios) << c.que;
+        // What is shown is the widget's frame of that rectangle.
+        const QRectF vista = Vista(e.item.get());
+        EXPECT_TRUE(e.Mostrado() == WidgetMostrado(Explorable::Cuadrado(), [&](TGraphVYR& g) { g.setViewRect(vista); }))
+            << c.que;
+    }
+}
+
+// The mouse signals, at the item's logical positions, in the widget's order (a press
+// of any button, its release, a click of the left one, a double-click; a finger as the
+// left button), the same whether the item is interactive or not. Not interactive, the wheel and the keys pass
+// on untouched, a click takes no focus and a drag does not pan.
+TEST(GraphVYR, LasSenalesDelRatonYSinInteraccion)
+{
+    QPointingDevice* pantalla = QTest::createTouchDevice();
+    for (const bool interactiva : {false, true}) {
+        Caso c = Explorable::Cuadrado();
+        ItemMostrado quick(c, QStringLiteral("viewRect: ") + Rect(Inicio) + QStringLiteral(
+            "; interactive: %1; property var eventos: []\n"
+            "onPressed: (x, y) => eventos.push(\"pressed \" + x + \" \" + y)\n"
+            "onReleased: (x, y) => eventos.push(\"released \" + x + \" \" + y)\n"
+            "onClicked: (x, y) => eventos.push(\"clicked \" + x + \" \" + y)\n"
+            "onDoubleClicked: (x, y) => eventos.push(\"doubleClicked \" + x + \" \" + y)\n").arg(interactiva ? "true" : "false"));
+        QQuickItem* g = quick.item.get();
+        quick.ventana.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&quick.ventana));
+        const auto eventos = [&] { return g->property("eventos").toStringList().join(QStringLiteral(", ")).toStdString(); };
+        const std::string que = interactiva ? "interactive" : "not interactive";
+
+        QTest::mouseClick(&quick.ventana, Qt::LeftButton, {}, QPoint(30, 40));
+        EXPECT_EQ(eventos(), "pressed 30 40, released 30 40, clicked 30 40") << que;
+        EXPECT_EQ(g->hasActiveFocus(), interactiva) << que;
+        g->setProperty("eventos", QStringList());
+        QTest::mouseClick(&quick.ventana, Qt::RightButton, {}, QPoint(70, 20));
+        EXPECT_EQ(eventos(), "pressed 70 20, released 70 20") << que;
+        g->setProperty("eventos", QStringList());
+        // Released outside the item (the window is larger): no click.
+        quick.ventana.resize(250, 250);
+        QTest::mousePress(&quick.ventana, Qt::LeftButton, {}, QPoint(190, 190));
+        QTest::mouseRelease(&quick.ventana, Qt::LeftButton, {}, QPoint(220, 230));
+        EXPECT_EQ(eventos(), "pressed 190 190, released 220 230") << que;
+        g->setProperty("eventos", QStringList());
+        g->setProperty("viewRect", Inicio);
+        QTest::mouseDClick(&quick.ventana, Qt::LeftButton, {}, QPoint(6, 8));
+        EXPECT_EQ(eventos(), "pressed 6 8, released 6 8, clicked 6 8, pressed 6 8, doubleClicked 6 8, released 6 8") << que;
+        // A finger is the left button.
+        g->setProperty("eventos", QStringList());
+        QTest::touchEvent(&quick.ventana, pantalla).press(0, QPoint(30, 40));
+        QTest::touchEvent(&quick.ventana, pantalla).release(0, QPoint(30, 40));
+        EXPECT_EQ(eventos(), "pressed 30 40, released 30 40, clicked 30 40") << que;
+
+        if (interactiva) continue;
+        QSignalSpy cambios(g, SIGNAL(viewRectChanged()));
+        QWheelEvent w(QPointF(100, 100), quick.ventana.mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(g, &w);
+        EXPECT_FALSE(w.isAccepted());
+        for (int tecla : {Qt::Key_Plus, Qt::Key_Left, Qt::Key_Home}) {
+            QKeyEvent k(QEvent::KeyPress, tecla, Qt::NoModifier);
+            QCoreApplication::sendEvent(g, &k);
+            EXPECT_FALSE(k.isAccepted()) << tecla;
+        }
+        QTest::mousePress(&quick.ventana, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(&quick.ventana, QPoint(150, 120));
+        QTest::mouseRelease(&quick.ventana, Qt::LeftButton, {}, QPoint(150, 120));
+        EXPECT_EQ(cambios.count(), 0);
+        EXPECT_EQ(Vista(g), Inicio);
+    }
+}
+
+// With the hint on, the pointer over the free view shows the read-out the graph's core
+// draws at its column, notifyXY gives the free view's units, and leaving shows the
+// picture again and raises pointerLeft once. Without the hint nothing is drawn over it.
+TEST(GraphVYR, LaLecturaSigueAlPuntero)
+{
+    for (const bool pista : {true, false}) {
+        Caso c = Explorable::Cuadrado();
+        ItemMostrado quick(c, QStringLiteral("viewRect: ") + Rect(Inicio) +
+                                  QStringLiteral("; showHint: %1").arg(pista ? "true" : "false"));
+        QQuickItem* g = quick.item.get();
+        const QImage sin = quick.Mostrado();
+        const double razon = quick.ventana.effectiveDevicePixelRatio();
+
+        mathvyr::NucleoGrafica nucleo;
+        nucleo.PonVista(Inicio);
+        nucleo.PonFuente(QGuiApplication::font());
+        ASSERT_TRUE(nucleo.Dibuja(c.ancho, c.alto, razon, {}));
+        const platform::TBitmap* b = nucleo.ConLectura(50);
+        ASSERT_TRUE(b);
+        const QImage lectura =
+            QImage(reinterpret_cast<const uchar*>(b->Bits()), b->Width(), b->Height(), b->Width() * 4, QImage::Format_RGB32)
+                .copy();
+        ASSERT_FALSE(lectura == sin);
+
+        QSignalSpy xy(g, SIGNAL(notifyXY(qreal, qreal)));
+        QSignalSpy fuera(g, SIGNAL(pointerLeft()));
+        const QPointF p(50.5, 150.5);  // the point (-5, -5), at pixel (50, 150)
+        QHoverEvent entra(QEvent::HoverEnter, p, g->mapToGlobal(p), QPointF(-1, -1));
+        QCoreApplication::sendEvent(g, &entra);
+        QHoverEvent mueve(QEvent::HoverMove, p, g->mapToGlobal(p), QPointF(1, 1));
+        QCoreApplication::sendEvent(g, &mueve);
+        ASSERT_GE(xy.count(), 1);
+        EXPECT_DOUBLE_EQ(xy.last().at(0).toDouble(), -5);
+        EXPECT_DOUBLE_EQ(xy.last().at(1).toDouble(), -5);
+        EXPECT_TRUE(quick.Mostrado() == (pista ? lectura : sin)) << pista;
+        QHoverEvent sale(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), p);
+        QCoreApplication::sendEvent(g, &sale);
+        EXPECT_EQ(fuera.count(), 1);
+        EXPECT_TRUE(quick.Mostrado() == sin) << pista;
+    }
+}
+
+// mapToGraph and mapFromGraph: the free view's and the centred picture's units at
+// pixels worked out by hand, and each the other's inverse to well within a pixel.
+TEST(GraphVYR, DePixelesAUnidadesYDeVuelta)
+{
+    auto libre = CreaQml(QStringLiteral("GraphVYR { width: 200; height: 200; viewRect: ") + Rect(Inicio) + QStringLiteral(" }"));
+    auto centrada = CreaQml(QStringLiteral("GraphVYR { width: 201; height: 101; pixelsPerUnit: 20 }"));
+    const auto llama = [](QObject* o, const char* metodo, QPointF p) {
+        QPointF r;
+        EXPECT_TRUE(QMetaObject::invokeMethod(o, metodo, Q_RETURN_ARG(QPointF, r), Q_ARG(QPointF, p))) << metodo;
+        return r;
+    };
+    const struct {
+        QObject* g;
+        QPointF pixel, unidades;
+    } casos[] = {
+        {libre.get(), {50, 150}, {-5, -5}},  {libre.get(), {0, 0}, {-10, 10}}, {libre.get(), {200, 200}, {10, -10}},
+        {libre.get(), {125, 25}, {2.5, 7.5}}, {centrada.get(), {150, 30}, {2.5, 1}}, {centrada.get(), {100, 50}, {0, 0}},
+    };
+    for (const auto& c : casos) {
+        const QPointF u = llama(c.g, "mapToGraph", c.pixel);
+        EXPECT_NEAR(u.x(), c.unidades.x(), 1e-12) << c.pixel.x() << ", " << c.pixel.y();
+        EXPECT_NEAR(u.y(), c.unidades.y(), 1e-12) << c.pixel.x() << ", " << c.pixel.y();
+        const QPointF p = llama(c.g, "mapFromGraph", c.unidades);
+        EXPECT_NEAR(p.x(), c.pixel.x(), 1e-9);
+        EXPECT_NEAR(p.y(), c.pixel.y(), 1e-9);
+    }
+    for (QObject* g : {libre.get(), centrada.get()})
+        for (QPointF p : {QPointF(0.25, 99.5), QPointF(13.7, 71.2), QPointF(199, 3)}) {
+            const QPointF vuelta = llama(g, "mapFromGraph", llama(g, "mapToGraph", p));
+            EXPECT_LT(std::hypot(vuelta.x() - p.x(), vuelta.y() - p.y()), 1e-6) << p.x() << ", " << p.y();
+        }
+    // visibleRect: the free view's rectangle, or what the centred picture shows.
+    QRectF visible;
+    QMetaObject::invokeMethod(libre.get(), "visibleRect", Q_RETURN_ARG(QRectF, visible));
+    EXPECT_EQ(visible, Inicio);
+    QMetaObject::invokeMethod(centrada.get(), "visibleRect", Q_RETURN_ARG(QRectF, visible));
+    EXPECT_TRUE(MismoRect(visible, QRectF(-100 / 20.0, -51 / 20.0, 201 / 20.0, 101 / 20.0)));
+}
+
+// valueAt: the plotted function's value, NaN where the point fails or nothing is
+// plotted; fitToFunction frames y as the widget does and becomes where Home returns.
+TEST(GraphVYR, ValorYAjusteALaFuncion)
+{
+    const auto valor = [](QObject* g, double x) {
+        double y = 0;
+        EXPECT_TRUE(QMetaObject::invokeMethod(g, "valueAt", Q_RETURN_ARG(double, y), Q_ARG(double, x)));
+        return y;
+    };
+    auto g = CreaQml(QStringLiteral("GraphVYR { width: 300; height: 200; viewRect: Qt.rect(-10, -5, 20, 10) }"));
+    EXPECT_DOUBLE_EQ(valor(g.get(), 0.5), std::sin(0.5));
+    g->setProperty("radians", false);
+    EXPECT_DOUBLE_EQ(valor(g.get(), 90), 1);
+    g->setProperty("functionKind", static_cast<int>(TGraphVYR::_Custom));
+    EXPECT_TRUE(std::isnan(valor(g.get(), 2)));  // no expression: nothing plotted
+    g->setProperty("expression", QStringLiteral("sqrt(x)"));
+    EXPECT_DOUBLE_EQ(valor(g.get(), 2), std::sqrt(2.0));
+    EXPECT_TRUE(std::isnan(valor(g.get(), -1)));
+    g->setProperty("expression", QStringLiteral("1/x"));
+    EXPECT_TRUE(std::isnan(valor(g.get(), 0)));
+
+    const auto ajusta = [](QObject* o) {
+        bool hecho = false;
+        EXPECT_TRUE(QMetaObject::invokeMethod(o, "fitToFunction", Q_RETURN_ARG(bool, hecho)));
+        return hecho;
+    };
+    // sqrt(x) has no finite value left of 0: nothing changes.
+    g->setProperty("expression", QStringLiteral("sqrt(x)"));
+    g->setProperty("viewRect", QRectF(-10, -5, 5, 10));
+    QSignalSpy cambios(g.get(), SIGNAL(viewRectChanged()));
+    EXPECT_FALSE(ajusta(g.get()));
+    EXPECT_EQ(cambios.count(), 0);
+    EXPECT_EQ(Vista(g.get()), QRectF(-10, -5, 5, 10));
+
+    g->setProperty("functionKind", static_cast<int>(TGraphVYR::_Sin));
+    g->setProperty("radians", true);
+    g->setProperty("viewRect", QRectF(-10, -5, 20, 10));
+    CursorDePrueba cursor;
+    TGraphVYR w;
+    w.resize(300, 200);
+    w.setViewRect(QRectF(-10, -5, 20, 10));
+    ASSERT_TRUE(w.fitToFunction());
+    cambios.clear();
+    EXPECT_TRUE(ajusta(g.get()));
+    EXPECT_EQ(cambios.count(), 1);
+    EXPECT_TRUE(MismoRect(Vista(g.get()), w.viewRect()));
+    // sin spans -1..1 over 20 units: x is kept, y framed about it.
+    EXPECT_EQ(Vista(g.get()).left(), -10);
+    EXPECT_EQ(Vista(g.get()).width(), 20);
+    EXPECT_LT(Vista(g.get()).top(), -0.99);
+    EXPECT_GT(Vista(g.get()).bottom(), 0.99);
+    EXPECT_LT(Vista(g.get()).height(), 2.5);
+    // Exploring from there, Home returns to the fitted view.
+    const QRectF ajustada = Vista(g.get());
+    g->setProperty("interactive", true);
+    for (int tecla : {Qt::Key_Minus, Qt::Key_Left, Qt::Key_Home}) {
+        QKeyEvent k(QEvent::KeyPress, tecla, Qt::NoModifier);
+        QCoreApplication::sendEvent(g.get(), &k);
+        EXPECT_TRUE(k.isAccepted()) << tecla;
+    }
+    EXPECT_EQ(cambios.count(), 4);
+    EXPECT_EQ(Vista(g.get()), ajustada);
 }
 
 // EvalVYR: bound both ways (x from a property, a text from the result), its events in

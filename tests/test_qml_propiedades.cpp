@@ -1,6 +1,7 @@
 // The QML module's remaining properties and its designer files: showHint, withProgress,
-// the colour and radians change signals; the components library's entries (types,
-// icons, initial properties) and the property sections, held to the types they name.
+// the colour and radians change signals, the free view's properties and what they
+// refuse; the components library's entries (types, icons, initial properties) and the
+// property sections, held to the types they name.
 
 #include <QFile>
 #include <QImage>
@@ -62,7 +63,10 @@ TEST(GraphVYRPropiedades, CadaEscrituraAvisaUnaVezSiCambia)
         {"middleLinesColor", QColor(1, 2, 3)},   {"divLinesColor", QColor(4, 5, 6)},
         {"backgroundColor", QColor(7, 8, 9)},    {"pointsColor", QColor(10, 11, 12)},
         {"radians", false},                      {"showHint", true},
-        {"withProgress", false},
+        {"withProgress", false},                 {"viewRect", QRectF(-1, -2, 3, 4)},
+        {"curveWidth", 2.5},                     {"showLabels", true},
+        {"interactive", true},                   {"viewRect", QRectF()},
+        {"curveWidth", 4.0},                     {"showLabels", false},
     };
     for (const Caso& c : casos) {
         const auto espias = Espias(g);
@@ -77,6 +81,39 @@ TEST(GraphVYRPropiedades, CadaEscrituraAvisaUnaVezSiCambia)
     }
     // showHint starts false, as the widget's ShowHint.
     EXPECT_FALSE(CreaQml(QStringLiteral("GraphVYR {}"))->property("showHint").toBool());
+}
+
+// The free view's properties start as the widget's: the centred picture, a curve one
+// pixel wide, no labels, not interactive. A rectangle or a width the widget refuses
+// changes nothing and announces nothing; resetView() returns to the centred picture.
+TEST(GraphVYRPropiedades, LaVistaLibreRechazaLoQueElWidgetRechaza)
+{
+    auto objeto = CreaQml(QStringLiteral("GraphVYR { width: 60; height: 40 }"));
+    QObject* g = objeto.get();
+    EXPECT_TRUE(g->property("viewRect").toRectF().isNull());
+    EXPECT_EQ(g->property("curveWidth").toDouble(), 1.0);
+    EXPECT_FALSE(g->property("showLabels").toBool());
+    EXPECT_FALSE(g->property("interactive").toBool());
+
+    const QRectF vista(-3, 0.5, 6, 2);
+    g->setProperty("viewRect", vista);
+    g->setProperty("curveWidth", 3.0);
+    const auto espias = Espias(g);
+    const double inf = qInf(), nan = qQNaN();
+    for (const QRectF& mala : {QRectF(0, 0, 0, 5), QRectF(0, 0, 5, -1), QRectF(-1, -1, -2, 2), QRectF(nan, 0, 1, 1),
+                               QRectF(0, 0, inf, 1), QRectF(0, 0, 1e101, 1), QRectF(1e6, 0, 1e-12, 1)})
+        g->setProperty("viewRect", mala);
+    for (double mala : {0.0, -1.0, 100.5, nan, inf}) g->setProperty("curveWidth", mala);
+    EXPECT_EQ(g->property("viewRect").toRectF(), vista);
+    EXPECT_EQ(g->property("curveWidth").toDouble(), 3.0);
+    EXPECT_EQ(Texto(Avisados(espias)), "");
+
+    for (double buena : {100.0, 0.01}) g->setProperty("curveWidth", buena);
+    EXPECT_EQ(g->property("curveWidth").toDouble(), 0.01);
+    const auto reinicio = Espias(g);
+    EXPECT_TRUE(QMetaObject::invokeMethod(g, "resetView"));
+    EXPECT_TRUE(g->property("viewRect").toRectF().isNull());
+    EXPECT_EQ(Texto(Avisados(reinicio)), "viewRectChanged()");
 }
 
 // withProgress false: a write that draws reports no progress; true again: nothing until
