@@ -1,4 +1,5 @@
-// The QML example: the graph with its controls, and the evaluator with a slider.
+// The QML example: the graph with its controls, and the evaluator with a slider. The
+// graph opens in the free view, explored with the wheel, a drag, a pinch and the keys.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,7 +8,7 @@ import MathVYR
 ApplicationWindow {
     id: ventana
     width: 900
-    height: 560
+    height: 640
     visible: true
     title: "MathVYR in Qt Quick"
 
@@ -27,12 +28,18 @@ ApplicationWindow {
             drawWith: estilo.currentIndex
             radians: radianes.checked
             showHint: true
+            viewRect: Qt.rect(-10, -6, 20, 12)
+            interactive: true
+            curveWidth: grosor.value
+            showLabels: etiquetas.checked
             onNotifyXY: (x, y) => posicion.text = "x = " + x.toFixed(2) + "   y = " + y.toFixed(2)
             onNotifyProgress: (p) => progreso.value = p
             onError: estado.text = "Error in expresion"
 
+            // The free view has its own read-out under the pointer: the tip is for the
+            // centred picture.
             HoverHandler { id: encima }
-            ToolTip.visible: grafica.showHint && encima.hovered
+            ToolTip.visible: grafica.showHint && encima.hovered && grafica.viewRect.width === 0
             ToolTip.text: posicion.text
         }
 
@@ -70,6 +77,23 @@ ApplicationWindow {
                     ComboBox { id: estilo; model: ["Lines", "Points"] }
                     Label { text: "Radians" }
                     CheckBox { id: radianes; checked: true }
+                }
+            }
+
+            GroupBox {
+                title: "View"
+                Layout.fillWidth: true
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label { text: "Curve width" }
+                    SpinBox { id: grosor; from: 1; to: 10; value: 2 }
+                    Label { text: "Labels" }
+                    CheckBox { id: etiquetas; text: "on the centred picture" }
+                    Button { text: "Fit to function"; onClicked: grafica.fitToFunction() }
+                    Button { text: "Free view"; onClicked: grafica.viewRect = Qt.rect(-10, -6, 20, 12) }
+                    Button { text: "Centred"; onClicked: grafica.resetView() }
+                    Label { text: "Wheel, drag, + - arrows, Home"; font.italic: true }
                 }
             }
             ProgressBar { id: progreso; from: 0; to: 100; Layout.fillWidth: true }
