@@ -8,6 +8,7 @@
 #include "EntornoFlotante.h"
 #include "EscalaDispositivo.h"
 #include "NucleoGraficaDatos.h"
+#include "Color.h"
 #include "VistaLibre.h"
 
 namespace mathvyr {
@@ -30,8 +31,6 @@ void Copia(const platform::TBitmap& de, std::unique_ptr<platform::TBitmap>& a)
         a = std::make_unique<platform::TBitmap>(de.Width(), de.Height());
     std::memcpy(a->Bits(), de.Bits(), static_cast<std::size_t>(de.Width()) * de.Height() * 4);
 }
-
-QColor AQColor(platform::TColor c) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | (c & 0xFFFFFFu))); }
 
 } // namespace
 
@@ -142,10 +141,10 @@ void NucleoGrafica::DibujaLibre(int W, int H, double razon, const std::function<
         bitmap = std::make_unique<platform::TBitmap>(e.Tamano(W), e.Tamano(H));
     QImage imagen = Lienzo(*bitmap, razon);
     EstiloDeVista estilo;
-    estilo.fondo = AQColor(d.FColores[Fondo]);
-    estilo.ejes = AQColor(d.FColores[Ejes]);
-    estilo.rejilla = AQColor(d.FColores[Rejilla]);
-    estilo.curva = AQColor(d.FColores[Curva]);
+    estilo.fondo = platform::AQColor(d.FColores[Fondo]);
+    estilo.ejes = platform::AQColor(d.FColores[Ejes]);
+    estilo.rejilla = platform::AQColor(d.FColores[Rejilla]);
+    estilo.curva = platform::AQColor(d.FColores[Curva]);
     estilo.grosor = d.FGrosor;
     estilo.puntos = d.FModo == ModoPuntos;
     estilo.fuente = d.FFuente;
@@ -162,7 +161,7 @@ void NucleoGrafica::ConEtiquetas(int W, int H, double razon)
     Datos& d = *FDatos;
     Copia(*d.FMostrada, d.FEtiquetada);
     QImage imagen = Lienzo(*d.FEtiquetada, razon);
-    DibujaEtiquetas(imagen, EtiquetasCentradas(W, H, d.FEscala, d.FFuente), d.FFuente, AQColor(d.FColores[Ejes]));
+    DibujaEtiquetas(imagen, EtiquetasCentradas(W, H, d.FEscala, d.FFuente), d.FFuente, platform::AQColor(d.FColores[Ejes]));
     d.FMostrada = d.FEtiquetada.get();
 }
 
@@ -174,9 +173,9 @@ const platform::TBitmap* NucleoGrafica::ConLectura(double X)
     Copia(*d.FMostrada, d.FLectura);
     QImage imagen = Lienzo(*d.FLectura, d.FRazonMostrada);
     EstiloDeVista estilo;
-    estilo.fondo = AQColor(d.FColores[Fondo]);
-    estilo.ejes = AQColor(d.FColores[Ejes]);
-    estilo.curva = AQColor(d.FColores[Curva]);
+    estilo.fondo = platform::AQColor(d.FColores[Fondo]);
+    estilo.ejes = platform::AQColor(d.FColores[Ejes]);
+    estilo.curva = platform::AQColor(d.FColores[Curva]);
     estilo.fuente = d.FFuente;
     const Encuadre e{d.FVista, static_cast<double>(d.FWMostrada), static_cast<double>(d.FHMostrada)};
     const bool nada = d.FFuncion == FuncionCustom && d.FMotor.Expresion().empty();

@@ -1,9 +1,10 @@
 #pragma once
 // The mark of a wrong expression in a line edit: the character where it goes wrong
 // underlined with a red wave on a pale red ground, as a spelling checker marks a word,
-// and the message in the field's tool tip. The text is judged by MathVYR's validator at every change, but
-// the validator is not installed on the field: what the user types is never refused,
-// and the form's own messages for a wrong expression still come when it is used.
+// and the message in the field's tool tip. The text is judged by MathVYR's validator at
+// every change. Where the form also installs the validator on the field, only a
+// character no expression can hold is refused; a text that is merely wrong is typed
+// as usual, and the form's own messages for it still come when it is used.
 
 #include <QObject>
 

@@ -424,6 +424,32 @@ TEST(VistaLibre, LasEtiquetasDeLaImagenCentradaSoloCambianSusRectangulos)
     EXPECT_EQ(Marco(g), sin);
 }
 
+// Each layer in its own colour, as the centred picture draws it: the axes, the grid,
+// the background and the curve (colours as TColor values, 0x00BBGGRR).
+TEST(VistaLibre, CadaCapaTieneSuColor)
+{
+    TGraphVYR g;
+    g.resize(400, 200);           // 20 pixels a unit: grid steps of 5 in x, 2 in y
+    g.PonDivLines(0x0000FF);      // red
+    g.PonMiddleLines(0x00FF00);   // green
+    g.PonBackground(0x402010);    // a dark blue
+    g.PonPoints(0xFF8000);        // a light blue
+    g.NuevaExpresion("0.525");    // row 89.5: the middle of row 89
+    g.NuevaFuncion(TGraphVYR::_Custom);
+    g.setViewRect(QRectF(-10, -5, 20, 10));
+    EXPECT_EQ(PixelDe(g, 200, 3), 0x0000FFu);   // the y axis at x = 0
+    EXPECT_EQ(PixelDe(g, 3, 100), 0x0000FFu);   // the x axis at y = 0
+    EXPECT_EQ(PixelDe(g, 300, 150), 0x00FF00u); // the grid line at x = 5
+    EXPECT_EQ(PixelDe(g, 250, 60), 0x00FF00u);  // the grid line at y = 2
+    EXPECT_EQ(PixelDe(g, 250, 150), 0x402010u);
+    // The curve is antialiased: within a few levels of its colour in each channel.
+    const platform::TColor curva = PixelDe(g, 250, 89);
+    for (int canal : {0, 8, 16})
+        EXPECT_NEAR(static_cast<int>((curva >> canal) & 0xFF), static_cast<int>((0xFF8000u >> canal) & 0xFF), 12)
+            << std::hex << curva;
+    EXPECT_EQ(Cuenta(g, 0x000000), 0);
+}
+
 TEST(VistaLibre, AjustarALaFuncionEncuadraSusValoresSinLosPolos)
 {
     TGraphVYR g;
