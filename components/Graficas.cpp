@@ -37,6 +37,13 @@ TGraphVYR::TGraphVYR(QWidget* parent) : platform::TGraphicControl(parent), FDato
                                      qRegisterMetaType<TGraficarCon>("TGraphVYR::TGraficarCon"), true);
     Q_UNUSED(registradas);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Turning the hint off takes the read-out away.
+    connect(this, &TGraphVYR::ShowHintChanged, this, [this] {
+        if (!ShowHint() && FDatos->FLectura) {
+            FDatos->FLectura = false;
+            MuestraGrafica();
+        }
+    });
     mathvyr::EscribeCustomActual(Graficas::CustomActual, Graficas::TCadLeer());
     if (parentWidget()) SetParent(parentWidget());
 }
@@ -61,14 +68,17 @@ void TGraphVYR::MuestraGrafica()
 void TGraphVYR::graficar(double, double, TGraficarCon)
 {
     FDatos->FNucleo.PonFuente(font());
-    FDatos->FLectura = false;
     // Scale, increment and style are the graph's own: its picture is made from them.
     const bool progreso =
         FDatos->FNucleo.ConProgreso() && isSignalConnected(QMetaMethod::fromSignal(&TGraphVYR::OnNotifyProgress));
     const std::function<void(double)> aviso = [this](double p) { Q_EMIT OnNotifyProgress(p); };
     static const std::function<void(double)> ninguno;
-    if (const platform::TBitmap* imagen = FDatos->FNucleo.Dibuja(Width(), Height(), RazonDePixel(), progreso ? aviso : ninguno))
-        DibujaEnControl(0, 0, *imagen);
+    const platform::TBitmap* imagen = FDatos->FNucleo.Dibuja(Width(), Height(), RazonDePixel(), progreso ? aviso : ninguno);
+    if (!imagen) return;
+    // A read-out on the screen stays there through repaints and redraws.
+    if (FDatos->FLectura && ShowHint() && !viewRect().isNull())
+        if (const platform::TBitmap* conLectura = FDatos->FNucleo.ConLectura(FDatos->FXLectura)) imagen = conLectura;
+    DibujaEnControl(0, 0, *imagen);
 }
 
 void TGraphVYR::AvisaCambios()

@@ -43,7 +43,8 @@ struct TGraphVYR::Datos {
     bool FInteractiva = false;
     // The exploration shows its rectangles through the graph's own writer.
     mathvyr::InteraccionDeVista FInteraccion;
-    bool FLectura = false;  // the read-out is on the screen
+    bool FLectura = false;  // the read-out is on the screen, at column FXLectura
+    int FXLectura = 0;
 
     explicit Datos(TGraphVYR* grafica) : FInteraccion([grafica](const QRectF& r) { grafica->MuestraVista(r); }) {}
 };

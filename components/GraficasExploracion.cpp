@@ -170,13 +170,19 @@ void TGraphVYR::MouseMove(platform::TShiftState shift, int X, int Y)
         if (const platform::TBitmap* b = FDatos->FNucleo.ConLectura(X)) {
             DibujaEnControl(0, 0, *b);
             FDatos->FLectura = true;
+            FDatos->FXLectura = X;
         }
+    } else if (shift & platform::ssLeft) {
+        FDatos->FLectura = false;  // a drag moves the picture, not the read-out
     }
 }
 
 void TGraphVYR::leaveEvent(QEvent* e)
 {
     platform::TGraphicControl::leaveEvent(e);
-    if (FDatos->FLectura) MuestraGrafica();
+    if (FDatos->FLectura) {
+        FDatos->FLectura = false;
+        MuestraGrafica();
+    }
     Q_EMIT pointerLeft();
 }

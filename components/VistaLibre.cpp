@@ -448,7 +448,7 @@ void DibujaLectura(QImage& imagen, const Encuadre& e, double X, const FuncionDeV
     QColor linea = estilo.ejes;
     linea.setAlpha(160);
     p.fillRect(QRectF(std::floor(X), 0, 1, e.alto), linea);
-    const double x = e.x(std::floor(X) + 0.5);
+    const double x = e.x(X);  // the x the pointer reports (OnNotifyXY)
     double y = 0;
     if (!f(x, y) || !std::isfinite(y)) return;
     const double Y = e.Y(y);

@@ -497,9 +497,19 @@ TEST(VistaLibre, LaLecturaSigueAlPunteroYSeVaConEl)
     for (int y = fila - 4; y <= fila + 4; ++y)
         for (int x : {146, 147, 153, 154}) cambiados += con[static_cast<std::size_t>(y * 200 + x)] != antes[static_cast<std::size_t>(y * 200 + x)];
     EXPECT_GE(cambiados, 4);  // the ring's sides on both sides of the line
+    // A repaint (an expose, a grab) draws it again with the picture.
+    g.paint();
+    EXPECT_EQ(Marco(g), con);
     QEvent sale(QEvent::Leave);
     QCoreApplication::sendEvent(&g, &sale);
     EXPECT_EQ(salida.count(), 1);
+    EXPECT_EQ(Marco(g), antes);
+    g.paint();
+    EXPECT_EQ(Marco(g), antes);
+    // Turning the hint off takes it away too.
+    QCoreApplication::sendEvent(&g, &m);
+    EXPECT_EQ(Marco(g), con);
+    g.SetShowHint(false);
     EXPECT_EQ(Marco(g), antes);
 }
 
