@@ -22,7 +22,8 @@ inline int Trunc(double v) { return static_cast<int>(v); }
 constexpr long long PixelesMaximos = 1LL << 28;
 
 // The progress of a plot in percent of the width, reported whenever its whole part
-// changes: 0 first, then after each sample at offset u from the centre column.
+// changes: 0 first, then after each sample at offset u from the centre column, 100 at
+// the end.
 class Progreso {
 public:
     Progreso(const std::function<void(double)>& aviso, int cx, int W) : FAviso(aviso), FCx(cx), FFactor(100.0 / W)
@@ -32,7 +33,9 @@ public:
     void Muestra(double u)
     {
         if (!FAviso) return;
-        const double r = (FCx + u) * FFactor;
+        // The offset after the last sample lies past the right edge (by up to one
+        // increment): the plot is then complete, 100 and no more.
+        const double r = std::min((FCx + u) * FFactor, 100.0);
         if (std::trunc(r) != std::trunc(FUltimo)) {
             Avisa(r);
             FUltimo = r;
@@ -83,6 +86,17 @@ const platform::TBitmap* NucleoGrafica::Dibuja(int W, int H, double razon, const
 
 void NucleoGrafica::OlvidaImagen() { FDatos->FImagen = Datos::Imagen(); }
 
+void NucleoGrafica::PonColoresMostrados(const platform::TColor* colores)
+{
+    FConTema = colores != nullptr;
+    if (colores)
+        for (int i = 0; i < 4; ++i) FColoresTema[i] = colores[i] & 0xFFFFFFu;
+}
+
+const platform::TColor* NucleoGrafica::ColoresMostrados() const { return FConTema ? FColoresTema : FDatos->FColores; }
+
+platform::TColor NucleoGrafica::ColorMostrado(Capa capa) const { return ColoresMostrados()[capa]; }
+
 bool NucleoGrafica::Recolorea(int W, int H, double razon, const std::function<void(double)>& progreso)
 {
     Datos& d = *FDatos;
@@ -97,11 +111,12 @@ bool NucleoGrafica::Recolorea(int W, int H, double razon, const std::function<vo
         im.incremento != d.FIncremento || im.modo != d.FModo)
         return false;
 
-    if (!std::equal(antes, antes + 4, d.FColores)) {
+    const platform::TColor* const colores = ColoresMostrados();
+    if (!std::equal(antes, antes + 4, colores)) {
         std::uint32_t de[4], a[4];
         for (int i = 0; i < 4; ++i) {
             de[i] = platform::APixel(antes[i]);
-            a[i] = platform::APixel(d.FColores[i]);
+            a[i] = platform::APixel(colores[i]);
         }
         std::uint32_t* p = im.bitmap->Bits();
         std::uint32_t* const fin = p + static_cast<std::size_t>(im.bitmap->Width()) * im.bitmap->Height();
@@ -109,7 +124,7 @@ bool NucleoGrafica::Recolorea(int W, int H, double razon, const std::function<vo
             const std::uint32_t v = *p;
             *p = v == de[0] ? a[0] : v == de[1] ? a[1] : v == de[2] ? a[2] : a[3];
         }
-        std::copy(d.FColores, d.FColores + 4, im.colores);
+        std::copy(colores, colores + 4, im.colores);
     }
     if (im.muestreada) d.FMotor.PonError(im.errorFinal);
     ReproduceProgreso(W, progreso);
@@ -156,9 +171,10 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
     hecha.escala = datos.FEscala;
     hecha.incremento = d;
     hecha.modo = datos.FModo;
-    std::copy(datos.FColores, datos.FColores + 4, hecha.colores);
+    const platform::TColor* const colores = ColoresMostrados();
+    std::copy(colores, colores + 4, hecha.colores);
 
-    c.Brush.Color = datos.FColores[Fondo];
+    c.Brush.Color = colores[Fondo];
     c.FillRect(0, 0, Wd, Hd);
     const int cx = W / 2, cy = H / 2;
 
@@ -166,12 +182,12 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
     const auto vertical = [&](int x) { c.FillRect(e.Pixel(x), 0, e.Pixel(x + 1), Hd); };
     const auto horizontal = [&](int y) { c.FillRect(0, e.Pixel(y), Wd, e.Pixel(y + 1)); };
 
-    c.Brush.Color = datos.FColores[Ejes];
+    c.Brush.Color = colores[Ejes];
     vertical(cx);
     horizontal(cy);
 
     if (s > 1 && s <= 500) {
-        c.Brush.Color = datos.FColores[Rejilla];
+        c.Brush.Color = colores[Rejilla];
         for (int k = 1;; ++k) {
             vertical(Trunc(cx + k * s));
             vertical(Trunc(cx - k * s));
@@ -187,9 +203,9 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
     if (!(datos.FFuncion == FuncionCustom && motor.Expresion().empty())) {
         // W > 0: the first sample, at the left edge, is always taken.
         hecha.muestreada = true;
-        c.Pen.Color = datos.FColores[Curva];
+        c.Pen.Color = colores[Curva];
         c.Pen.Width = e.Trazo();
-        c.Brush.Color = datos.FColores[Curva];
+        c.Brush.Color = colores[Curva];
         bool hayAncla = false;
         int anclaColumna = -1, anclaFila = -1;  // the anchor's device pixel
         // The lines from the anchor to later samples in its own column are vertical runs

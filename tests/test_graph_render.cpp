@@ -68,6 +68,32 @@ TEST_F(Trazado, ConEscala1SoloHayFondoYEjes)
     EXPECT_EQ(Cuenta(g, Fondo), 101 * 51 - (101 + 51 - 1));
 }
 
+// The last report of a plot is 100 exactly, never more, however far past the right
+// edge the offset after the last sample lies (up to a whole increment: 50 pixels at
+// Scale 500 and O_1), and on the recoloured picture too.
+TEST_F(Trazado, ElUltimoInformeEsCienExacto)
+{
+    const struct {
+        int ancho, escala;
+        TGraphVYR::Tprecision precision;
+    } casos[] = {{300, 10, TGraphVYR::O_01}, {230, 500, TGraphVYR::O_1}, {201, 37, TGraphVYR::O_1},
+                 {97, 3, TGraphVYR::O_001}};
+    for (const auto& c : casos) {
+        Tamano(c.ancho, 60);
+        g.PonEscala(static_cast<TGraphVYR::TEscala>(c.escala));
+        std::vector<double> informes;
+        const auto conexion = QObject::connect(&g, &TGraphVYR::OnNotifyProgress, [&](double p) { informes.push_back(p); });
+        g.PonPrecision(c.precision);
+        g.PonPoints(0x123456);  // a restyle replays the same reports
+        g.PonPoints(0xFFFFFF);
+        QObject::disconnect(conexion);
+        ASSERT_FALSE(informes.empty());
+        for (double p : informes) EXPECT_LE(p, 100.0) << c.escala;
+        EXPECT_EQ(informes.back(), 100.0) << c.escala;
+        EXPECT_EQ(std::count(informes.begin(), informes.end(), 100.0), 3) << c.escala;
+    }
+}
+
 TEST_F(Trazado, UnaFuncionPropiaVaciaNoDibujaCurvaNiInformaProgreso)
 {
     Tamano(200, 100);
