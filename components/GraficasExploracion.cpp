@@ -28,8 +28,9 @@ QRectF TGraphVYR::viewRect() const { return FDatos->FNucleo.Vista(); }
 
 void TGraphVYR::setViewRect(const QRectF& rect)
 {
-    // Where the program puts the view is where exploring it starts from.
-    if (!FDatos->FNucleo.PonVista(rect)) return;
+    // Where the program puts the view is where exploring it starts from. The rectangle
+    // shown already is no change: nothing is drawn again.
+    if (mathvyr::MismaVista(rect, viewRect()) || !FDatos->FNucleo.PonVista(rect)) return;
     FDatos->FInteraccion.PonInicio(viewRect());
     Redibuja();
 }

@@ -18,6 +18,13 @@
 namespace mathvyr {
 inline namespace interno {
 
+// Whether two rectangles are the same to the last bit of each edge (QRectF's == is
+// fuzzy): writing the rectangle a view already shows is no change.
+inline bool MismaVista(const QRectF& a, const QRectF& b)
+{
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
 class MATHVYR_EXPORT InteraccionDeVista {
 public:
     // `muestra` shows a rectangle in graph units (the null one: the centred picture).
