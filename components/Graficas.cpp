@@ -7,6 +7,7 @@
 #include "CustomActual.h"
 #include "Dialogos.h"
 #include "Funciones.h"
+#include "GraficasAccesible.h"
 #include "GraficasDatos.h"
 #include "MensajeDeError.h"
 #include "Raster.h"
@@ -45,6 +46,7 @@ TGraphVYR::TGraphVYR(QWidget* parent) : platform::TGraphicControl(parent), FDato
         }
     });
     mathvyr::EscribeCustomActual(Graficas::CustomActual, Graficas::TCadLeer());
+    TemaDeGrafica::Instala(*this);  // the palette's colours and the accessible interface
     if (parentWidget()) SetParent(parentWidget());
 }
 

@@ -199,6 +199,8 @@ private:
     /// Whether the wheel, the mouse and the keyboard explore the view.
     Q_PROPERTY(bool interactive READ interactive WRITE setInteractive NOTIFY interactiveChanged REVISION 1)
     // What is wrong with Custom, and where: not published in a form.
+    /// Whether the picture takes its colours from the control's palette (see setUsePalette()).
+    Q_PROPERTY(bool usePalette READ usePalette WRITE setUsePalette NOTIFY usePaletteChanged REVISION 1)
     /// What is wrong with the last Custom text written (MathVYR::ExpressionError); 0
     /// when it was accepted.
     Q_PROPERTY(int errorCode READ errorCode NOTIFY errorCodeChanged DESIGNABLE false STORED false)
@@ -423,6 +425,20 @@ public:
     double valueAt(double x, bool* ok = nullptr);
     /// @}
 
+    /// @name The palette
+    /// @{
+    /// Whether the picture is drawn in the colours of the control's palette (default
+    /// false).
+    bool usePalette() const;
+    /// When true the picture's background is the palette's Base, its axes Text, its
+    /// curve Highlight and its grid a quarter of the way from Base to Text; a change of
+    /// the palette recolours the picture at once without sampling the function again.
+    /// The colour properties keep their values (and forms store them): they are drawn
+    /// again when `on` is false.
+    void setUsePalette(bool on);
+    /// @}
+    friend class TemaDeGrafica;
+
     /// The size the control asks for in a layout: 200 x 200, as when it is dropped.
     QSize sizeHint() const override;
     /// The smallest size a layout gives it: 50 x 50.
@@ -503,6 +519,8 @@ private:
     // The exploration's share of an event; true when it took it.
     bool Explora(QEvent* e);
 
+    /// usePalette changed to `value`.
+    void usePaletteChanged(bool value);
     friend void platform::interno::PonHilosDeTrazado(TGraphVYR& grafica, int hilos);
     friend void platform::interno::OlvidaImagen(TGraphVYR& grafica);
     friend long platform::interno::MuestrasDeVista(const TGraphVYR& grafica);

@@ -45,6 +45,7 @@ struct TGraphVYR::Datos {
     mathvyr::InteraccionDeVista FInteraccion;
     bool FLectura = false;  // the read-out is on the screen, at column FXLectura
     int FXLectura = 0;
+    bool FUsaPaleta = false;  // the picture is drawn in the palette's colours
 
     explicit Datos(TGraphVYR* grafica) : FInteraccion([grafica](const QRectF& r) { grafica->MuestraVista(r); }) {}
 };

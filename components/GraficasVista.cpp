@@ -141,10 +141,10 @@ void NucleoGrafica::DibujaLibre(int W, int H, double razon, const std::function<
         bitmap = std::make_unique<platform::TBitmap>(e.Tamano(W), e.Tamano(H));
     QImage imagen = Lienzo(*bitmap, razon);
     EstiloDeVista estilo;
-    estilo.fondo = platform::AQColor(d.FColores[Fondo]);
-    estilo.ejes = platform::AQColor(d.FColores[Ejes]);
-    estilo.rejilla = platform::AQColor(d.FColores[Rejilla]);
-    estilo.curva = platform::AQColor(d.FColores[Curva]);
+    estilo.fondo = platform::AQColor(ColorMostrado(Fondo));
+    estilo.ejes = platform::AQColor(ColorMostrado(Ejes));
+    estilo.rejilla = platform::AQColor(ColorMostrado(Rejilla));
+    estilo.curva = platform::AQColor(ColorMostrado(Curva));
     estilo.grosor = d.FGrosor;
     estilo.puntos = d.FModo == ModoPuntos;
     estilo.fuente = d.FFuente;
@@ -161,7 +161,7 @@ void NucleoGrafica::ConEtiquetas(int W, int H, double razon)
     Datos& d = *FDatos;
     Copia(*d.FMostrada, d.FEtiquetada);
     QImage imagen = Lienzo(*d.FEtiquetada, razon);
-    DibujaEtiquetas(imagen, EtiquetasCentradas(W, H, d.FEscala, d.FFuente), d.FFuente, platform::AQColor(d.FColores[Ejes]));
+    DibujaEtiquetas(imagen, EtiquetasCentradas(W, H, d.FEscala, d.FFuente), d.FFuente, platform::AQColor(ColorMostrado(Ejes)));
     d.FMostrada = d.FEtiquetada.get();
 }
 
@@ -173,9 +173,9 @@ const platform::TBitmap* NucleoGrafica::ConLectura(double X)
     Copia(*d.FMostrada, d.FLectura);
     QImage imagen = Lienzo(*d.FLectura, d.FRazonMostrada);
     EstiloDeVista estilo;
-    estilo.fondo = platform::AQColor(d.FColores[Fondo]);
-    estilo.ejes = platform::AQColor(d.FColores[Ejes]);
-    estilo.curva = platform::AQColor(d.FColores[Curva]);
+    estilo.fondo = platform::AQColor(ColorMostrado(Fondo));
+    estilo.ejes = platform::AQColor(ColorMostrado(Ejes));
+    estilo.curva = platform::AQColor(ColorMostrado(Curva));
     estilo.fuente = d.FFuente;
     const Encuadre e{d.FVista, static_cast<double>(d.FWMostrada), static_cast<double>(d.FHMostrada)};
     const bool nada = d.FFuncion == FuncionCustom && d.FMotor.Expresion().empty();

@@ -134,7 +134,19 @@ public:
     // The evaluations the last free-view picture took (for benchmarks).
     long MuestrasDeVista() const;
 
+    // The colours the pictures use in place of the stored ones (a theme: the palette of
+    // the control), by Capa; null to draw in the stored colours again. The stored
+    // colours keep their values. A picture that only changes its colours this way is
+    // recoloured, not sampled again.
+    void PonColoresMostrados(const platform::TColor* colores);
+    // The colour a picture draws the layer in: the theme's when one is set.
+    platform::TColor ColorMostrado(Capa capa) const;
+
 private:
+    const platform::TColor* ColoresMostrados() const;
+    bool FConTema = false;
+    platform::TColor FColoresTema[4] = {};
+
     void DibujaLibre(int W, int H, double razon, const std::function<void(double)>& progreso);
     void ConEtiquetas(int W, int H, double razon);
     void Grafica(int W, int H, double razon, const std::function<void(double)>& progreso);

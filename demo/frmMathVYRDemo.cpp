@@ -33,11 +33,7 @@ TfrmDemo::TfrmDemo(QWidget* parent) : QWidget(parent)
     PageControl1->setCurrentWidget(TabSheet1);
     // Labels size themselves to their text from their stored position.
     for (QLabel* etiqueta : findChildren<QLabel*>()) etiqueta->adjustSize();
-    // txtResult is disabled as stored (no focus, no editing), yet it shows the result:
-    // its text keeps the colour of enabled text instead of the faint disabled grey.
-    QPalette paleta = txtResult->palette();
-    paleta.setColor(QPalette::Disabled, QPalette::Text, paleta.color(QPalette::Active, QPalette::Text));
-    txtResult->setPalette(paleta);
+    ResultadoLegible();
     // Reset view is offered only while the free view is on.
     cmdResetView->setVisible(false);
 
@@ -61,6 +57,7 @@ TfrmDemo::TfrmDemo(QWidget* parent) : QWidget(parent)
     connect(EvalVYR1, &TEvalVYR::OnErrorSyntax, this, &TfrmDemo::EvalVYR1ErrorSyntax);
     connect(EvalVYR1, &TEvalVYR::OnErrorExecute, this, &TfrmDemo::EvalVYR1ErrorExecute);
     connect(EvalVYR1, &TEvalVYR::OnExpresionResult, this, &TfrmDemo::EvalVYR1ExpresionResult);
+    connect(chkDark, &QCheckBox::clicked, this, &TfrmDemo::chkDarkClick);
     connect(chkRadians2, &QCheckBox::clicked, this, &TfrmDemo::chkRadians2Click);
     // The expression fields mark what is wrong in a text while it is typed. The custom
     // function's field also refuses a character that no expression can hold (a letter
@@ -200,6 +197,50 @@ void TfrmDemo::cmdCalculateClick()
         return;
     }
     EvalVYR1->NuevaX(x);
+void TfrmDemo::chkDarkClick()
+{
+    if (chkDark->isChecked()) {
+        // A dark palette for the form's Fusion style; the graph follows it (Base, Text,
+        // Highlight), and would follow any later change of it without sampling again.
+        QPalette p;
+        const QColor ventana(53, 53, 53), base(42, 42, 42), texto(230, 230, 230), apagado(127, 127, 127);
+        p.setColor(QPalette::Window, ventana);
+        p.setColor(QPalette::WindowText, texto);
+        p.setColor(QPalette::Base, base);
+        p.setColor(QPalette::AlternateBase, ventana);
+        p.setColor(QPalette::ToolTipBase, ventana);
+        p.setColor(QPalette::ToolTipText, texto);
+        p.setColor(QPalette::Text, texto);
+        p.setColor(QPalette::Button, ventana);
+        p.setColor(QPalette::ButtonText, texto);
+        p.setColor(QPalette::BrightText, Qt::red);
+        p.setColor(QPalette::Link, QColor(42, 130, 218));
+        p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        p.setColor(QPalette::HighlightedText, Qt::white);
+        p.setColor(QPalette::Light, QColor(75, 75, 75));
+        p.setColor(QPalette::Midlight, QColor(66, 66, 66));
+        p.setColor(QPalette::Mid, QColor(40, 40, 40));
+        p.setColor(QPalette::Dark, QColor(30, 30, 30));
+        p.setColor(QPalette::Shadow, QColor(20, 20, 20));
+        for (QPalette::ColorRole rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(QPalette::Disabled, rol, apagado);
+        setPalette(p);
+    } else {
+        setPalette(QPalette());  // the application's again
+    }
+    GraphVYR1->setUsePalette(chkDark->isChecked());
+    ResultadoLegible();
+}
+
+void TfrmDemo::ResultadoLegible()
+{
+    // txtResult is disabled as stored (no focus, no editing), yet it shows the result:
+    // its text keeps the colour of enabled text instead of the faint disabled grey.
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Disabled, QPalette::Text, paleta.color(QPalette::Active, QPalette::Text));
+    txtResult->setPalette(paleta);
+}
+
 }
 
 void TfrmDemo::EvalVYR1ErrorSyntax() { txtResult->setText(QStringLiteral("Error in expression")); }

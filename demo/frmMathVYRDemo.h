@@ -30,6 +30,7 @@ public Q_SLOTS:
     void CheckBox1Click();
     void chkFreeViewClick();
     void cmdResetViewClick();
+    void chkDarkClick();
     void GraphVYR1NotifyProgress(double porciento);
     void GraphVYR1NotifyXY(double x, double y);
     void GraphVYR1Error();
@@ -50,5 +51,7 @@ private:
 
     bool FCentrado = false;
     // The rectangle the free view started with, where Reset view takes it back.
+    // txtResult's disabled text in the colour of the form's enabled text.
+    void ResultadoLegible();
     QRectF FVistaInicial;
 };

@@ -3,20 +3,25 @@
 
 #include "GraficaQuick.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QTouchEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include <MathVYR/Graficas.h>
 #include <MathVYR/Texto8Bits.h>
 
+#include "GraficasAccesible.h"
 #include "InteraccionVista.h"
 #include "MensajeDeError.h"
 #include "NucleoGrafica.h"
@@ -45,8 +50,9 @@ struct GraficaQuick::Datos {
     platform::ValorAvisado<int> funcion{nucleo.Funcion()};
     platform::ValorAvisado<Graficas::TCadLeer> expresion{nucleo.Expresion()};
     platform::ValorAvisado<bool> radianes{nucleo.Radianes()};
-    platform::ValorAvisado<platform::TColor> rejilla{nucleo.Color(Capa::Rejilla)}, ejes{nucleo.Color(Capa::Ejes)},
-        fondo{nucleo.Color(Capa::Fondo)}, curva{nucleo.Color(Capa::Curva)};
+    platform::ValorAvisado<platform::TColor> rejilla{nucleo.Color(Capa::Rejilla) | 0xFF000000u},
+        ejes{nucleo.Color(Capa::Ejes) | 0xFF000000u}, fondo{nucleo.Color(Capa::Fondo) | 0xFF000000u},
+        curva{nucleo.Color(Capa::Curva) | 0xFF000000u};
     platform::ValorAvisado<int> escala{nucleo.Escala()}, precision{nucleo.Precision()}, modo{nucleo.Modo()};
     platform::ValorAvisado<bool> conProgreso{nucleo.ConProgreso()};
     platform::ValorAvisado<int> codigo{0}, posicion{0};
@@ -56,8 +62,45 @@ struct GraficaQuick::Datos {
     platform::ValorAvisado<bool> etiquetas{nucleo.Etiquetas()}, interactivaAvisada{false};
 };
 
+
+    // Palette, transparency and accessibility.
+    int alfa[4] = {255, 255, 255, 255};  // each colour's alpha, by Capa (the core keeps RGB)
+    bool usaPaleta = false;
+    std::unique_ptr<QObject> vigilante;  // watches the window for palette changes
+    QString nombre, descripcion;         // the Accessible texts the item wrote last
+    // A colour with its alpha above the RGB the core keeps: what the signals announce.
+    platform::TColor ConAlfa(Capa c) const { return nucleo.Color(c) | static_cast<platform::TColor>(alfa[c]) << 24; }
+    QColor Color(Capa c) const
+    {
+        QColor r = platform::AQColor(nucleo.Color(c));
+        r.setAlpha(alfa[c]);
+        return r;
+    }
+    void Pon(Capa c, const QColor& color)
+    {
+        nucleo.PonColor(c, platform::DeQColor(color));
+        alfa[c] = color.isValid() ? color.alpha() : 255;
+    }
 GraficaQuick::GraficaQuick(QQuickItem* parent) : QQuickItem(parent), FDatos(std::make_unique<Datos>(this))
 {
+namespace {
+
+// Calls `accion` when the application's palette changes (the window hears of it).
+class VigilaPaleta : public QObject {
+public:
+    explicit VigilaPaleta(std::function<void()> accion) : FAccion(std::move(accion)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::ApplicationPaletteChange || e->type() == QEvent::PaletteChange) FAccion();
+        return false;
+    }
+
+private:
+    std::function<void()> FAccion;
+};
+
+} // namespace
+
     setFlag(ItemHasContents);
     setAcceptHoverEvents(true);
     // Every button, as the widget's mouse events: a press is taken so that its release
@@ -71,10 +114,10 @@ GraficaQuick::~GraficaQuick() = default;
 GraficaQuick::FunctionKind GraficaQuick::functionKind() const { return static_cast<FunctionKind>(FDatos->nucleo.Funcion()); }
 QString GraficaQuick::expression() const { return platform::DeCadLeer(FDatos->nucleo.Expresion()); }
 bool GraficaQuick::radians() const { return FDatos->nucleo.Radianes(); }
-QColor GraficaQuick::middleLinesColor() const { return platform::AQColor(FDatos->nucleo.Color(Capa::Rejilla)); }
-QColor GraficaQuick::divLinesColor() const { return platform::AQColor(FDatos->nucleo.Color(Capa::Ejes)); }
-QColor GraficaQuick::backgroundColor() const { return platform::AQColor(FDatos->nucleo.Color(Capa::Fondo)); }
-QColor GraficaQuick::pointsColor() const { return platform::AQColor(FDatos->nucleo.Color(Capa::Curva)); }
+QColor GraficaQuick::middleLinesColor() const { return FDatos->Color(Capa::Rejilla); }
+QColor GraficaQuick::divLinesColor() const { return FDatos->Color(Capa::Ejes); }
+QColor GraficaQuick::backgroundColor() const { return FDatos->Color(Capa::Fondo); }
+QColor GraficaQuick::pointsColor() const { return FDatos->Color(Capa::Curva); }
 int GraficaQuick::pixelsPerUnit() const { return FDatos->nucleo.Escala(); }
 GraficaQuick::Precision GraficaQuick::precision() const { return static_cast<Precision>(FDatos->nucleo.Precision()); }
 GraficaQuick::DrawStyle GraficaQuick::drawWith() const { return static_cast<DrawStyle>(FDatos->nucleo.Modo()); }
@@ -113,10 +156,10 @@ void GraficaQuick::setRadians(bool value)
     Redibuja();
 }
 
-void GraficaQuick::setMiddleLinesColor(const QColor& value) { FDatos->nucleo.PonColor(Capa::Rejilla, platform::DeQColor(value)), Redibuja(); }
-void GraficaQuick::setDivLinesColor(const QColor& value) { FDatos->nucleo.PonColor(Capa::Ejes, platform::DeQColor(value)), Redibuja(); }
-void GraficaQuick::setBackgroundColor(const QColor& value) { FDatos->nucleo.PonColor(Capa::Fondo, platform::DeQColor(value)), Redibuja(); }
-void GraficaQuick::setPointsColor(const QColor& value) { FDatos->nucleo.PonColor(Capa::Curva, platform::DeQColor(value)), Redibuja(); }
+void GraficaQuick::setMiddleLinesColor(const QColor& value) { FDatos->Pon(Capa::Rejilla, value), Redibuja(); }
+void GraficaQuick::setDivLinesColor(const QColor& value) { FDatos->Pon(Capa::Ejes, value), Redibuja(); }
+void GraficaQuick::setBackgroundColor(const QColor& value) { FDatos->Pon(Capa::Fondo, value), Redibuja(); }
+void GraficaQuick::setPointsColor(const QColor& value) { FDatos->Pon(Capa::Curva, value), Redibuja(); }
 
 void GraficaQuick::setPixelsPerUnit(int value)
 {
@@ -191,14 +234,15 @@ void GraficaQuick::AvisaCambios()
     datos.funcion.Compara(n.Funcion(), [this](int) { Q_EMIT functionKindChanged(); });
     datos.expresion.Compara(n.Expresion(), [this](const Graficas::TCadLeer&) { Q_EMIT expressionChanged(); });
     datos.radianes.Compara(n.Radianes(), [this](bool) { Q_EMIT radiansChanged(); });
-    datos.rejilla.Compara(n.Color(Capa::Rejilla), [this](platform::TColor) { Q_EMIT middleLinesColorChanged(); });
-    datos.ejes.Compara(n.Color(Capa::Ejes), [this](platform::TColor) { Q_EMIT divLinesColorChanged(); });
-    datos.fondo.Compara(n.Color(Capa::Fondo), [this](platform::TColor) { Q_EMIT backgroundColorChanged(); });
-    datos.curva.Compara(n.Color(Capa::Curva), [this](platform::TColor) { Q_EMIT pointsColorChanged(); });
+    datos.rejilla.Compara(datos.ConAlfa(Capa::Rejilla), [this](platform::TColor) { Q_EMIT middleLinesColorChanged(); });
+    datos.ejes.Compara(datos.ConAlfa(Capa::Ejes), [this](platform::TColor) { Q_EMIT divLinesColorChanged(); });
+    datos.fondo.Compara(datos.ConAlfa(Capa::Fondo), [this](platform::TColor) { Q_EMIT backgroundColorChanged(); });
+    datos.curva.Compara(datos.ConAlfa(Capa::Curva), [this](platform::TColor) { Q_EMIT pointsColorChanged(); });
     datos.escala.Compara(n.Escala(), [this](int) { Q_EMIT pixelsPerUnitChanged(); });
     datos.precision.Compara(n.Precision(), [this](int) { Q_EMIT precisionChanged(); });
     datos.modo.Compara(n.Modo(), [this](int) { Q_EMIT drawWithChanged(); });
     datos.conProgreso.Compara(n.ConProgreso(), [this](bool) { Q_EMIT withProgressChanged(); });
+    Transparenta(datos.imagen);
     datos.codigo.Compara(n.UltimoRechazo().codigo, [this](int) { Q_EMIT errorCodeChanged(); });
     datos.posicion.Compara(n.UltimoRechazo().posicion, [this](int) { Q_EMIT errorPositionChanged(); });
     datos.mensaje.Compara(errorMessage(), [this](const QString&) { Q_EMIT errorMessageChanged(); });
@@ -217,7 +261,7 @@ void GraficaQuick::componentComplete()
 void GraficaQuick::geometryChange(const QRectF& nueva, const QRectF& anterior)
 {
     QQuickItem::geometryChange(nueva, anterior);
-    if (nueva.size() != anterior.size()) Dibuja();
+    if (nueva.size() != anterior.size()) Dibuja(), Accesible();
 }
 
 void GraficaQuick::itemChange(ItemChange cambio, const ItemChangeData& dato)
@@ -226,12 +270,14 @@ void GraficaQuick::itemChange(ItemChange cambio, const ItemChangeData& dato)
     if ((cambio == ItemSceneChange && dato.window) || cambio == ItemDevicePixelRatioHasChanged) Dibuja();
 }
 
+    Accesible();
 QSGNode* GraficaQuick::updatePaintNode(QSGNode* nodo, UpdatePaintNodeData*)
 {
     Datos& datos = *FDatos;
     if (datos.imagen.isNull()) {
         delete nodo;
         return nullptr;
+    Accesible();
     }
     auto* imagen = static_cast<QSGImageNode*>(nodo);
     if (!imagen) {
@@ -243,6 +289,7 @@ QSGNode* GraficaQuick::updatePaintNode(QSGNode* nodo, UpdatePaintNodeData*)
     if (datos.imagenNueva) {
         imagen->setTexture(window()->createTextureFromImage(datos.imagen));
         datos.imagenNueva = false;
+    if (cambio == ItemSceneChange) VigilaVentana(dato.window);
     }
     // One pixel of the picture is one device pixel, from the item's top left corner.
     imagen->setRect(0, 0, datos.imagen.width() / datos.razon, datos.imagen.height() / datos.razon);
@@ -493,4 +540,89 @@ void GraficaQuick::touchEvent(QTouchEvent* e)
         }
     }
     e->accept();
+}
+
+// ---- Palette, transparency and accessibility
+
+bool GraficaQuick::usePalette() const { return FDatos->usaPaleta; }
+
+void GraficaQuick::setUsePalette(bool value)
+{
+    if (value == FDatos->usaPaleta) return;
+    FDatos->usaPaleta = value;
+    AplicaPaleta();
+    Dibuja();
+    Q_EMIT usePaletteChanged();
+}
+
+void GraficaQuick::AplicaPaleta()
+{
+    Datos& datos = *FDatos;
+    if (!datos.usaPaleta) {
+        datos.nucleo.PonColoresMostrados(nullptr);
+        return;
+    }
+    platform::TColor colores[4];
+    mathvyr::ColoresDePaleta(QGuiApplication::palette(), colores);
+    datos.nucleo.PonColoresMostrados(colores);
+}
+
+void GraficaQuick::VigilaVentana(QQuickWindow* ventana)
+{
+    Datos& datos = *FDatos;
+    datos.vigilante.reset();
+    if (!ventana) return;
+    // Only the colours change: the core recolours its last picture.
+    datos.vigilante = std::make_unique<VigilaPaleta>([this] {
+        if (!FDatos->usaPaleta) return;
+        AplicaPaleta();
+        Dibuja();
+    });
+    ventana->installEventFilter(datos.vigilante.get());
+}
+
+void GraficaQuick::Transparenta(QImage& imagen) const
+{
+    const Datos& datos = *FDatos;
+    // The palette's colours are opaque; so are the stored ones unless written with alpha.
+    if (imagen.isNull() || datos.usaPaleta || std::all_of(datos.alfa, datos.alfa + 4, [](int a) { return a == 255; }))
+        return;
+    // Each pixel drawn in a layer's colour takes that layer's alpha, the background's
+    // first (a curve of the background's colour cannot be told from it).
+    std::uint32_t pixel[4];
+    for (int c = 0; c < 4; ++c) pixel[c] = platform::APixel(datos.nucleo.Color(static_cast<Capa>(c)));
+    const Capa orden[4] = {Capa::Fondo, Capa::Ejes, Capa::Rejilla, Capa::Curva};
+    imagen = imagen.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < imagen.height(); ++y) {
+        auto* fila = reinterpret_cast<std::uint32_t*>(imagen.scanLine(y));
+        for (int x = 0; x < imagen.width(); ++x)
+            for (Capa c : orden)
+                if (fila[x] == pixel[c]) {
+                    fila[x] = (fila[x] & 0x00FFFFFFu) | static_cast<std::uint32_t>(datos.alfa[c]) << 24;
+                    break;
+                }
+    }
+    imagen = imagen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void GraficaQuick::Accesible()
+{
+    // Written through the attached Accessible properties of the item's QML context;
+    // texts the program wrote (anything but the item's last ones) are left alone.
+    Datos& datos = *FDatos;
+    QQmlContext* contexto = qmlContext(this);
+    if (!contexto || !isComponentComplete()) return;
+    const auto escribe = [&](const char* propiedad, const QString& texto, QString& ultimo) {
+        QQmlProperty p(this, QString::fromLatin1(propiedad), contexto);
+        if (!p.isValid()) return;
+        const QString actual = p.read().toString();
+        if (actual.isEmpty() || actual == ultimo) {
+            if (actual != texto) p.write(texto);
+            ultimo = texto;
+        }
+    };
+    QQmlProperty rol(this, QStringLiteral("Accessible.role"), contexto);
+    if (rol.isValid() && rol.read().toInt() != QAccessible::Chart) rol.write(static_cast<int>(QAccessible::Chart));
+    escribe("Accessible.name", mathvyr::NombreDeGrafica(functionKind(), expression(), radians()), datos.nombre);
+    escribe("Accessible.description", mathvyr::DescripcionDeGrafica(visibleRect()), datos.descripcion);
 }

@@ -45,6 +45,8 @@ class GraficaQuick : public QQuickItem {
     Q_PROPERTY(bool showLabels READ showLabels WRITE setShowLabels NOTIFY showLabelsChanged)
     Q_PROPERTY(bool interactive READ interactive WRITE setInteractive NOTIFY interactiveChanged)
     // What is wrong with the last expression written, and where (as TGraphVYR's).
+    // The application's palette in place of the four colours (as TGraphVYR's usePalette).
+    Q_PROPERTY(bool usePalette READ usePalette WRITE setUsePalette NOTIFY usePaletteChanged)
     Q_PROPERTY(int errorCode READ errorCode NOTIFY errorCodeChanged)
     Q_PROPERTY(int errorPosition READ errorPosition NOTIFY errorPositionChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
@@ -139,6 +141,17 @@ Q_SIGNALS:
     // The widget's mouse events, at logical positions of the item: a button went down
     // (any button), up, the left one was pressed and released over the item, the item
     // was double-clicked with the left one.
+    // Palette, transparency and accessibility. With usePalette the picture is drawn in
+    // the application's palette (QGuiApplication::palette(): Base, Text, a grid a
+    // quarter of the way from Base to Text, Highlight), recoloured without sampling
+    // again when that palette changes; the colour properties keep their values. A
+    // colour's alpha is kept and drawn: the pixels of a layer whose colour is not
+    // opaque let what lies beneath the item show through. The item's Accessible.role
+    // is Chart, its Accessible.name says what is plotted ("Graph of sin(x)") and its
+    // Accessible.description the rectangle shown, unless the program set them.
+    bool usePalette() const;
+    void setUsePalette(bool value);
+
     void pressed(qreal x, qreal y);
     void released(qreal x, qreal y);
     void clicked(qreal x, qreal y);
@@ -172,6 +185,7 @@ protected:
     void hoverMoveEvent(QHoverEvent* e) override;
     void hoverLeaveEvent(QHoverEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void usePaletteChanged();
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -203,3 +217,10 @@ private:
     struct Datos;
     std::unique_ptr<Datos> FDatos;
 };
+    // Palette, transparency and accessibility: the core's colours from the palette, the
+    // window's palette changes followed, the layers' alpha given to a picture, the
+    // attached Accessible texts written.
+    void AplicaPaleta();
+    void VigilaVentana(QQuickWindow* ventana);
+    void Transparenta(QImage& imagen) const;
+    void Accesible();

@@ -206,6 +206,8 @@ std::vector<Llamada> Llamadas()
         {"paint", [](TGraphVYR& g) { g.paint(); }},
     };
     for (const auto& [nombre, escribe] : escrituras)
+        // The palette's colours.
+        {"setUsePalette", [](TGraphVYR& g) { g.setUsePalette(true); }},
         l.push_back({nombre, [e = escribe](Componentes& c) {
                          c.g.PonEscala(40);
                          c.g.PonPrecision(TGraphVYR::O_01);
@@ -317,6 +319,8 @@ TEST(SuperficiePublica, CadaFuncionPublicaEstaClasificada)
 {
     std::set<std::string> llamadas;
     for (const Llamada& l : Llamadas()) llamadas.insert(l.funcion);
+    // the graph's palette: a flag
+    "usePalette",
     for (const auto& [cabecera, clase] : {std::pair{"EvalVYR.h", "TEvalVYR"}, std::pair{"Graficas.h", "TGraphVYR"}}) {
         const std::set<std::string> publicas =
             FuncionesPublicas(std::string(MATHVYR_COMPONENTES) + "/" + cabecera, clase);

@@ -3,6 +3,7 @@
 // refuses what the widget refuses; EvalVYR's bindings and events. The suite runs at
 // the screen's device pixel ratio: ctest runs it at 1, 2 and 1.5 (QT_SCALE_FACTOR).
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -10,7 +11,9 @@
 #include <QWheelEvent>
 #include <QPixmap>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -794,4 +797,137 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+namespace {
+
+// A GraphVYR of 200 x 200 (sin x at 10 pixels per unit) with the further QML
+// declarations `mas`, in a window of colour `debajo`.
+struct ItemSobre {
+    ItemSobre(const QString& mas, QColor debajo)
+    {
+        item.reset(qobject_cast<QQuickItem*>(
+            CreaQml(QStringLiteral("GraphVYR { width: 200; height: 200; ") + mas + QStringLiteral(" }")).release()));
+        ventana.setColor(debajo);
+        ventana.resize(200, 200);
+        item->setParentItem(ventana.contentItem());
+        ventana.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    }
+    // The colour the screen shows at the logical pixel (x, y).
+    QColor En(int x, int y)
+    {
+        const QImage marco = ventana.grabWindow();
+        const double r = ventana.devicePixelRatio();
+        return marco.pixelColor(static_cast<int>((x + 0.5) * r), static_cast<int>((y + 0.5) * r));
+    }
+    QQuickWindow ventana;
+    std::unique_ptr<QQuickItem> item;
+};
+
+bool Cerca(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+           std::abs(a.blue() - b.blue()) <= 2;
+}
+
+std::string Texto(QColor c) { return c.name(QColor::HexArgb).toStdString(); }
+
+} // namespace
+
+// A colour with alpha is read back with it and drawn with it: a transparent background
+// shows what lies beneath the item, a half-transparent one blends with it, the opaque
+// axes and curve stay as they are.
+TEST(GraphVYR, LosColoresTransparentesDejanVerLoDeDebajo)
+{
+    struct Caso {
+        const char* fondo;
+        QColor debajo, esperado;
+    };
+    const Caso casos[] = {
+        {"transparent", Qt::green, Qt::green},
+        {"#8000ff00", Qt::white, QColor(127, 255, 127)},
+        {"#40000000", QColor(0, 0, 200), QColor(0, 0, 150)},
+        {"#102030", Qt::green, QColor(0x10, 0x20, 0x30)},
+    };
+    for (const Caso& c : casos) {
+        ItemSobre q(QStringLiteral("backgroundColor: \"%1\"").arg(QLatin1String(c.fondo)), c.debajo);
+        EXPECT_EQ(q.item->property("backgroundColor").value<QColor>(), QColor(QLatin1String(c.fondo))) << c.fondo;
+        EXPECT_TRUE(Cerca(q.En(5, 5), c.esperado)) << c.fondo << ": " << Texto(q.En(5, 5));
+        EXPECT_EQ(q.En(100, 3), QColor(Qt::red)) << c.fondo;  // the y axis
+        EXPECT_EQ(q.En(110, 3), QColor(Qt::blue)) << c.fondo;  // a grid line
+    }
+    // A transparent curve over an opaque background: only the curve's pixels let through.
+    // y = 0: the curve covers the x axis, row 100.
+    ItemSobre q(QStringLiteral("functionKind: GraphVYR.Custom; expression: \"0\"; pointsColor: \"#00ffffff\"; "
+                               "backgroundColor: \"#000000\""),
+                Qt::green);
+    QSignalSpy curva(q.item.get(), SIGNAL(pointsColorChanged()));
+    EXPECT_EQ(q.En(5, 5), QColor(Qt::black));
+    EXPECT_EQ(q.En(50, 100), QColor(Qt::green));
+    q.item->setProperty("pointsColor", QColor(255, 255, 255));
+    EXPECT_EQ(curva.count(), 1);  // the alpha alone changed
+    EXPECT_EQ(q.En(50, 100), QColor(Qt::white));
+}
+
+// With usePalette the item draws in the application's palette, follows it when it
+// changes and goes back to its own colours, which never changed.
+TEST(GraphVYR, UsePaletteSigueLaPaletaDeLaAplicacion)
+{
+    const QPalette original = QGuiApplication::palette();
+    QPalette claro = original, oscuro = original;
+    claro.setColor(QPalette::Base, Qt::white);
+    claro.setColor(QPalette::Text, Qt::black);
+    claro.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    oscuro.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    oscuro.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    oscuro.setColor(QPalette::Highlight, QColor(0xff, 0xa0, 0x40));
+    QGuiApplication::setPalette(claro);
+    {
+        // y = 0: the curve covers the x axis, row 100.
+        ItemSobre q(QStringLiteral("usePalette: true; functionKind: GraphVYR.Custom; expression: \"0\""), Qt::green);
+        EXPECT_EQ(q.En(5, 5), QColor(Qt::white));
+        EXPECT_EQ(q.En(100, 3), QColor(Qt::black));
+        EXPECT_EQ(q.En(110, 3), QColor(0xbf, 0xbf, 0xbf));
+        EXPECT_EQ(q.En(50, 100), QColor(0x30, 0x8c, 0xc6));
+        QGuiApplication::setPalette(oscuro);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(q.En(5, 5), QColor(0x2a, 0x2a, 0x2a));
+        EXPECT_EQ(q.En(100, 3), QColor(0xe6, 0xe6, 0xe6));
+        EXPECT_EQ(q.En(50, 100), QColor(0xff, 0xa0, 0x40));
+        EXPECT_EQ(q.item->property("backgroundColor").value<QColor>(), QColor(Qt::black));
+        QSignalSpy aviso(q.item.get(), SIGNAL(usePaletteChanged()));
+        q.item->setProperty("usePalette", false);
+        EXPECT_EQ(aviso.count(), 1);
+        EXPECT_EQ(q.En(5, 5), QColor(Qt::black));
+        EXPECT_EQ(q.En(100, 3), QColor(Qt::red));
+    }
+    QGuiApplication::setPalette(original);
+}
+
+// The item's attached Accessible properties: a chart named after what it plots and
+// described by the rectangle shown; a name the program gave stays.
+TEST(GraphVYR, AccessibleDiceLoQueSeTraza)
+{
+    ItemSobre q(QString(), Qt::black);
+    QQmlContext* contexto = qmlContext(q.item.get());
+    const auto lee = [&](const char* p) { return QQmlProperty(q.item.get(), QLatin1String(p), contexto).read(); };
+    EXPECT_EQ(lee("Accessible.role").toInt(), static_cast<int>(QAccessible::Chart));
+    EXPECT_EQ(lee("Accessible.name").toString().toStdString(), "Graph of sin(x)");
+    EXPECT_EQ(lee("Accessible.description").toString().toStdString(), "x from -10 to 10, y from -10 to 10");
+    q.item->setProperty("functionKind", 2);  // Tan
+    EXPECT_EQ(lee("Accessible.name").toString().toStdString(), "Graph of tan(x)");
+    q.item->setProperty("viewRect", QRectF(-10, -5, 20, 10));
+    EXPECT_EQ(lee("Accessible.description").toString().toStdString(), "x from -10 to 10, y from -5 to 5");
+    q.item->setProperty("functionKind", 6);  // Custom
+    q.item->setProperty("expression", QStringLiteral("x^2-1"));
+    EXPECT_EQ(lee("Accessible.name").toString().toStdString(), "Graph of x^2-1");
+
+    ItemSobre nombrado(QStringLiteral("Accessible.name: \"Sales\""), Qt::black);
+    nombrado.item->setProperty("functionKind", 2);
+    EXPECT_EQ(QQmlProperty(nombrado.item.get(), QStringLiteral("Accessible.name"), qmlContext(nombrado.item.get()))
+                  .read()
+                  .toString()
+                  .toStdString(),
+              "Sales");
 }
