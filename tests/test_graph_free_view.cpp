@@ -368,8 +368,10 @@ TEST(VistaLibre, LasEscriturasSeRechazanOAvisanUnaVezPorCambio)
     EXPECT_EQ(vista.count(), 0);
     const QRectF r(0.1, 0.2, 0.3, 0.4);
     g.setViewRect(r);
-    g.setViewRect(r);
+    QSignalSpy progreso(&g, &TGraphVYR::OnNotifyProgress);
+    g.setViewRect(r);  // the rectangle shown: nothing is drawn again
     EXPECT_EQ(vista.count(), 1);
+    EXPECT_EQ(progreso.count(), 0);
     EXPECT_EQ(g.viewRect(), r);
     g.setViewRect(QRectF(0.1, 0.2, 0.3, 0.4 + 1e-16));  // a change QRectF's fuzzy == would miss
     EXPECT_EQ(vista.count(), 2);
