@@ -209,6 +209,17 @@ Column {
                 backendValue: backendValues.pointsColor
                 supportGradient: false
             }
+
+            PropertyLabel { text: qsTr("Use palette"); tooltip: qsTr("Draw in the palette's colours instead of these") }
+            SecondColumnLayout {
+                CheckBox {
+                    text: backendValues.usePalette.valueToString
+                    backendValue: backendValues.usePalette
+                    implicitWidth: StudioTheme.Values.twoControlColumnWidth
+                                   + StudioTheme.Values.actionIndicatorWidth
+                }
+                ExpandingSpacer {}
+            }
         }
     }
 }
