@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <cstdint>
@@ -438,6 +439,35 @@ public:
     void setUsePalette(bool on);
     /// @}
     friend class TemaDeGrafica;
+
+    /// @name Export and print
+    /// The picture drawn off the screen, at any size and resolution: into an image, onto
+    /// any paint device as vector drawing, or into a file. None of these changes the
+    /// graph: its last picture, its point-failure flag and its properties stay as they
+    /// are, and no signal is raised. A read-out on the screen is not part of the picture.
+    /// @{
+    /// The picture of a control of `size` logical pixels (an invalid or empty size: the
+    /// control's own) at device pixel ratio `ratio`: what the control shows at that
+    /// size and ratio, pixel for pixel, in an image of size x ratio device pixels whose
+    /// device pixel ratio is `ratio`. A null image when there is nothing to draw (no
+    /// area, a ratio not above 0, more than 2^28 device pixels).
+    QImage toImage(QSize size = QSize(), qreal ratio = 1);
+    /// Draws the picture with `painter` as vector drawing (fills, lines and text), the
+    /// control's area stretched over `target`: sharp on QPdfWriter, QSvgGenerator or
+    /// QPrinter. The centred picture's curve joins the samples of the raster picture;
+    /// the free view's is sampled for the device. The painter's state is given back.
+    void render(QPainter* painter, const QRectF& target);
+    using platform::TGraphicControl::render;
+    /// Writes the picture of a control of `size` logical pixels (an invalid or empty
+    /// size: the control's own) to `fileName`, in the format its suffix names: .png,
+    /// .jpg, .jpeg or .bmp (toImage() at ratio 1), .pdf (a page of the picture's size,
+    /// as vector drawing), .svg (vector drawing; when MathVYR is built with Qt Svg).
+    /// False, with the reason in exportError(), for another suffix, a file that cannot
+    /// be written or a picture that cannot be drawn.
+    bool saveImage(const QString& fileName, QSize size = QSize());
+    /// Why the last saveImage() failed, in words; empty after one that succeeded.
+    QString exportError() const;
+    /// @}
 
     /// The size the control asks for in a layout: 200 x 200, as when it is dropped.
     QSize sizeHint() const override;

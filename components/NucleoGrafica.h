@@ -9,17 +9,22 @@
 // that is not installed.
 
 #include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <MathVYR/CadLeer.h>
 #include <MathVYR/Color.h>
 #include <MathVYR/mathvyr_export.h>
 
 #include "Diagnostico.h"
+
+class QPainter;
 
 namespace platform {
 inline namespace interno {
@@ -134,6 +139,31 @@ public:
     // The evaluations the last free-view picture took (for benchmarks).
     long MuestrasDeVista() const;
 
+    // Export and print (GraficasExportacion.cpp): the picture of a W x H control made
+    // off the screen. None of these changes what the graph keeps: its last picture, its
+    // point-failure flag, the evaluations of its last free view; none reports progress.
+    // The picture Dibuja gives for W x H at ratio `razon` (labels included, no read-out),
+    // as a QImage of that device pixel ratio; null where Dibuja draws nothing.
+    QImage Imagen(int W, int H, double razon);
+    // The same picture as vector drawing on `pintor`: a W x H control stretched over
+    // `destino`, in the painter's coordinates. The painter's state is given back.
+    void Pinta(QPainter& pintor, const QRectF& destino, int W, int H);
+    // Writes the picture of a W x H control to `fichero` in the format its suffix names:
+    // png, jpg, jpeg or bmp (Imagen at ratio 1), pdf, or svg when MathVYR is built with
+    // Qt Svg (Pinta). False, with the reason in ErrorDeExportacion(), otherwise.
+    bool Guarda(const QString& fichero, int W, int H);
+    // Why the last Guarda failed; empty after one that succeeded.
+    const QString& ErrorDeExportacion() const;
+    // Sets that reason (an owner that refuses a file before Guarda).
+    void PonErrorDeExportacion(const QString& porque);
+    // Whether this build writes SVG (it was built with Qt Svg).
+    static bool ConSvg();
+    // The points the centred picture's curve draws on a W x H control, in logical
+    // pixels, by the raster's rules: a sample at every offset u from the centre column
+    // (x = u / Scale), failed samples left out, a value beyond the top or bottom edge
+    // drawn once at that edge. Its lines join them in order.
+    std::vector<QPointF> MuestrasCentradas(int W, int H);
+
     // The colours the pictures use in place of the stored ones (a theme: the palette of
     // the control), by Capa; null to draw in the stored colours again. The stored
     // colours keep their values. A picture that only changes its colours this way is
@@ -155,6 +185,7 @@ private:
 
     struct Datos;
     std::unique_ptr<Datos> FDatos;
+    QString FErrorDeExportacion;  // why the last Guarda failed
 };
 
 } // namespace interno

@@ -214,7 +214,9 @@ std::vector<std::vector<QPointF>> Recorta(const std::vector<std::vector<QPointF>
 // lowest, the highest and the last, in their order. The lines between them cover the
 // same pixels of that column; a function that oscillates within a column (sin(1/x)
 // near 0) then costs the painter a few lines a column instead of thousands.
-std::vector<QPointF> Reduce(const std::vector<QPointF>& t, double razon)
+} // namespace
+
+std::vector<QPointF> ReducePorColumnas(const std::vector<QPointF>& t, double razon)
 {
     if (t.size() < 5) return t;
     std::vector<QPointF> r;
@@ -234,6 +236,8 @@ std::vector<QPointF> Reduce(const std::vector<QPointF>& t, double razon)
     }
     return r;
 }
+
+namespace {
 
 // Lines of the grid of step `paso` between a and b (graph units): their values.
 template <typename F> void Marcas(double a, double b, double paso, F&& cada)
@@ -283,7 +287,7 @@ std::vector<std::vector<QPointF>> TrazosDeVista(const Encuadre& e, double razon,
     const QRectF r(-margen, -margen, e.ancho + 2 * margen, e.alto + 2 * margen);
     if (!soloPuntos) {
         std::vector<std::vector<QPointF>> recortados = Recorta(trazos, r);
-        for (std::vector<QPointF>& t : recortados) t = Reduce(t, razon);
+        for (std::vector<QPointF>& t : recortados) t = ReducePorColumnas(t, razon);
         return recortados;
     }
     std::vector<QPointF> dentro;
@@ -390,13 +394,25 @@ void DibujaEtiquetas(QImage& imagen, const std::vector<Etiqueta>& etiquetas, con
     PintaEtiquetas(p, etiquetas, fuente, color);
 }
 
+void DibujaEtiquetas(QPainter& p, const std::vector<Etiqueta>& etiquetas, const QFont& fuente, QColor color)
+{
+    PintaEtiquetas(p, etiquetas, fuente, color);
+}
+
 long DibujaVista(QImage& imagen, const Encuadre& e, const FuncionDeVista& f, const EstiloDeVista& estilo)
 {
     // The painter's fills and the engine's functions are SSE code, slowed many times
     // over by the dirty AVX state a GUI thread carries.
     platform::LimpiaEstadoVectorial();
-    const double razon = imagen.devicePixelRatio();
     QPainter p(&imagen);
+    return DibujaVista(p, e, imagen.devicePixelRatio(), f, estilo);
+}
+
+long DibujaVista(QPainter& p, const Encuadre& e, double razon, const FuncionDeVista& f, const EstiloDeVista& estilo)
+{
+    platform::LimpiaEstadoVectorial();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRectF(0, 0, e.ancho, e.alto), estilo.fondo);
 
     // The grid at nice steps, then the axes (at the border when the origin is out of
@@ -437,7 +453,9 @@ long DibujaVista(QImage& imagen, const Encuadre& e, const FuncionDeVista& f, con
         }
     }
     p.setRenderHint(QPainter::Antialiasing, false);
-    PintaEtiquetas(p, EtiquetasDeVista(e, pasoX, pasoY, estilo.fuente), estilo.fuente, estilo.ejes);
+    PintaEtiquetas(p, EtiquetasDeVista(e, pasoX, pasoY, estilo.fuente),
+                   estilo.conFuenteDePintura ? estilo.fuenteDePintura : estilo.fuente, estilo.ejes);
+    p.restore();
     return muestras;
 }
 

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -82,18 +83,37 @@ MATHVYR_EXPORT std::vector<Etiqueta> EtiquetasCentradas(int W, int H, int escala
 MATHVYR_EXPORT void DibujaEtiquetas(QImage& imagen, const std::vector<Etiqueta>& etiquetas, const QFont& fuente,
                                     QColor color);
 
+// Draws `etiquetas` with the painter `p`, in its coordinates, as above.
+MATHVYR_EXPORT void DibujaEtiquetas(QPainter& p, const std::vector<Etiqueta>& etiquetas, const QFont& fuente,
+                                    QColor color);
+
+// A polyline with the points that share a column of 1 / `razon` logical pixels reduced
+// to four: the first, the lowest, the highest and the last, in their order. The lines
+// between them cover the same pixels of that column, and the bounding box is kept.
+MATHVYR_EXPORT std::vector<QPointF> ReducePorColumnas(const std::vector<QPointF>& t, double razon);
+
 // What a free-view picture is made of.
 struct EstiloDeVista {
     QColor fondo, ejes, rejilla, curva;
     double grosor = 1;      // the curve's pen width in logical pixels
     bool puntos = false;    // dots at the column samples instead of lines
     QFont fuente;
+    // The font the labels are drawn in, where the painter's device measures fonts
+    // otherwise than the screen (a printer); their places are measured in `fuente`.
+    // Unset: `fuente`.
+    QFont fuenteDePintura;
+    bool conFuenteDePintura = false;
 };
 
 // Draws the free view of `e` (logical pixels; `imagen` holds its device pixels and
 // carries the ratio) with the function `f`: background, grid, axes, curve, labels.
 // Returns the number of evaluations.
 MATHVYR_EXPORT long DibujaVista(QImage& imagen, const Encuadre& e, const FuncionDeVista& f, const EstiloDeVista& estilo);
+// The same picture drawn with the painter `p`, whose coordinates are the logical pixels
+// of `e` (a raster, a PDF, an SVG, a printer), the curve sampled at `razon` columns per
+// logical pixel. The painter's state is given back as it was.
+MATHVYR_EXPORT long DibujaVista(QPainter& p, const Encuadre& e, double razon, const FuncionDeVista& f,
+                                const EstiloDeVista& estilo);
 
 // Draws the read-out at logical column X: a vertical line and, where f is defined there,
 // a mark on the curve with "(x, f(x))" beside it.

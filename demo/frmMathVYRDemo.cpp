@@ -1,7 +1,10 @@
 #include "frmMathVYRDemo.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPainter>
 #include <QScreen>
 #include <cmath>
 
@@ -10,6 +13,11 @@
 #include "FormatoNumero.h"
 #include "MarcaDeError.h"
 #include "Texto8Bits.h"
+
+#ifdef MATHVYR_DEMO_IMPRESION
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#endif
 
 namespace {
 
@@ -53,6 +61,24 @@ TfrmDemo::TfrmDemo(QWidget* parent) : QWidget(parent)
     connect(CheckBox1, &QCheckBox::clicked, this, &TfrmDemo::CheckBox1Click);
     connect(chkFreeView, &QCheckBox::clicked, this, &TfrmDemo::chkFreeViewClick);
     connect(cmdResetView, &QPushButton::clicked, this, &TfrmDemo::cmdResetViewClick);
+    // Save as... and Print...: side by side at the right of the page's last row, under
+    // the options, after Reset view in the tab order.
+    cmdSaveAs = new QPushButton(QStringLiteral("Save as..."), TabSheet1);
+    cmdSaveAs->setObjectName(QStringLiteral("cmdSaveAs"));
+    cmdSaveAs->setGeometry(576, 506, 73, 20);
+    cmdSaveAs->setToolTip(QStringLiteral("Save the graph as PNG, JPEG, PDF or SVG"));
+    cmdPrint = new QPushButton(QStringLiteral("Print..."), TabSheet1);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint->setGeometry(656, 506, 73, 20);
+    cmdPrint->setToolTip(QStringLiteral("Print the graph, with a preview"));
+    setTabOrder(cmdResetView, cmdSaveAs);
+    setTabOrder(cmdSaveAs, cmdPrint);
+#ifndef MATHVYR_DEMO_IMPRESION
+    cmdPrint->setEnabled(false);
+    cmdPrint->setToolTip(QStringLiteral("Printing needs Qt Print Support"));
+#endif
+    connect(cmdSaveAs, &QPushButton::clicked, this, &TfrmDemo::cmdSaveAsClick);
+    connect(cmdPrint, &QPushButton::clicked, this, &TfrmDemo::cmdPrintClick);
     connect(cmdCalculate, &QPushButton::clicked, this, &TfrmDemo::cmdCalculateClick);
     connect(EvalVYR1, &TEvalVYR::OnErrorSyntax, this, &TfrmDemo::EvalVYR1ErrorSyntax);
     connect(EvalVYR1, &TEvalVYR::OnErrorExecute, this, &TfrmDemo::EvalVYR1ErrorExecute);
@@ -250,3 +276,37 @@ void TfrmDemo::EvalVYR1ErrorExecute() { txtResult->setText(QStringLiteral("Error
 void TfrmDemo::EvalVYR1ExpresionResult(long double& valor) { txtResult->setText(Numero(valor)); }
 
 void TfrmDemo::chkRadians2Click() { EvalVYR1->CambiaRadianes(chkRadians2->isChecked()); }
+
+void TfrmDemo::cmdSaveAsClick()
+{
+    const QString png = QStringLiteral("PNG image (*.png)"), jpeg = QStringLiteral("JPEG image (*.jpg *.jpeg)"),
+                  pdf = QStringLiteral("PDF document (*.pdf)"), svg = QStringLiteral("SVG drawing (*.svg)");
+    QString filtro = png;
+    QString fichero = QFileDialog::getSaveFileName(this, QStringLiteral("Save the graph as"), QStringLiteral("graph.png"),
+                                                   QStringList{png, jpeg, pdf, svg}.join(QStringLiteral(";;")), &filtro);
+    if (fichero.isEmpty()) return;
+    // A name typed without a suffix takes the one of the filter chosen.
+    if (QFileInfo(fichero).suffix().isEmpty())
+        fichero += filtro == jpeg ? QStringLiteral(".jpg")
+                   : filtro == pdf ? QStringLiteral(".pdf")
+                   : filtro == svg ? QStringLiteral(".svg")
+                                   : QStringLiteral(".png");
+    if (!GraphVYR1->saveImage(fichero))
+        platform::MessageDlg(GraphVYR1->exportError(), platform::TMsgDlgType::mtError, platform::mbOK);
+}
+
+void TfrmDemo::cmdPrintClick()
+{
+#ifdef MATHVYR_DEMO_IMPRESION
+    QPrinter impresora(QPrinter::HighResolution);
+    QPrintPreviewDialog vista(&impresora, this);
+    connect(&vista, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+        QPainter pintor(p);
+        // The graph as large as the page takes it with its proportions, at the top.
+        const QRectF pagina(QPointF(0, 0), p->pageLayout().paintRectPixels(p->resolution()).size());
+        const QSizeF tamano = QSizeF(GraphVYR1->width(), GraphVYR1->height()).scaled(pagina.size(), Qt::KeepAspectRatio);
+        GraphVYR1->render(&pintor, QRectF(QPointF((pagina.width() - tamano.width()) / 2, 0), tamano));
+    });
+    vista.exec();
+#endif
+}

@@ -30,6 +30,9 @@ public Q_SLOTS:
     void CheckBox1Click();
     void chkFreeViewClick();
     void cmdResetViewClick();
+    // Save as... and Print... (the latter where Qt Print Support is there).
+    void cmdSaveAsClick();
+    void cmdPrintClick();
     void chkDarkClick();
     void GraphVYR1NotifyProgress(double porciento);
     void GraphVYR1NotifyXY(double x, double y);
@@ -54,4 +57,7 @@ private:
     // txtResult's disabled text in the colour of the form's enabled text.
     void ResultadoLegible();
     QRectF FVistaInicial;
+    // The graph's export: Save as... and Print..., at the right of the page's last row.
+    QPushButton* cmdSaveAs = nullptr;
+    QPushButton* cmdPrint = nullptr;
 };

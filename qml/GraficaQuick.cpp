@@ -402,6 +402,20 @@ double GraficaQuick::valueAt(double x)
     return FDatos->nucleo.ValorEn(x, y) ? y : std::numeric_limits<double>::quiet_NaN();
 }
 
+bool GraficaQuick::saveImage(const QUrl& url)
+{
+    mathvyr::NucleoGrafica& nucleo = FDatos->nucleo;
+    if (!url.isLocalFile()) {
+        nucleo.PonErrorDeExportacion(QStringLiteral("cannot write %1: not a local file").arg(url.toString()));
+        return false;
+    }
+    // The item's picture: its whole logical pixels, the application's font.
+    nucleo.PonFuente(QGuiApplication::font());
+    return nucleo.Guarda(url.toLocalFile(), static_cast<int>(width()), static_cast<int>(height()));
+}
+
+QString GraficaQuick::exportError() const { return FDatos->nucleo.ErrorDeExportacion(); }
+
 // ---------------------------------------------------------------- input
 // The mouse signals are raised first, with the view they happened in, then the
 // exploration takes its share, as in the widget.

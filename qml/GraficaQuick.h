@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QRectF>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -128,6 +129,14 @@ public:
     Q_INVOKABLE QPointF mapFromGraph(const QPointF& point) const;
     // The plotted function at x as the pictures compute it; NaN where the point fails.
     Q_INVOKABLE double valueAt(double x);
+
+    // Export (as TGraphVYR::saveImage): writes the picture of the item's size to the
+    // local file `url` names, in the format of its suffix (.png, .jpg, .jpeg, .bmp, .pdf,
+    // .svg when MathVYR has Qt Svg); false, with the reason in exportError(), otherwise.
+    // grabToImage() gives the picture as the scene graph shows it.
+    Q_INVOKABLE bool saveImage(const QUrl& url);
+    // Why the last saveImage() failed; empty after one that succeeded.
+    Q_INVOKABLE QString exportError() const;
 
     // The last picture made, in device pixels (for tests and image providers).
     QImage image() const;

@@ -9,7 +9,10 @@
 // new one cannot slip past.
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -271,6 +274,44 @@ std::vector<Llamada> Llamadas()
                              }
                          }
                      }});
+    // Export: the pictures made off the screen, as numbers (the file's bytes for SVG).
+    const auto pixeles = [](Componentes& c, const QImage& i) {
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x) c.v.push_back(i.pixel(x, y));
+    };
+    const auto ambas = [](Componentes& c, auto&& cada) {
+        c.g.PonEscala(7);
+        c.g.setShowLabels(true);
+        for (const QRectF& r : {QRectF(), QRectF(-1.1, -0.7, 5.3, 3.3)}) {
+            c.g.setViewRect(r);
+            cada();
+        }
+    };
+    l.push_back({"toImage", [pixeles, ambas](Componentes& c) {
+                     ambas(c, [&] { pixeles(c, c.g.toImage(QSize(31, 23), 1.5)); });
+                 }});
+    l.push_back({"render", [pixeles, ambas](Componentes& c) {
+                     ambas(c, [&] {
+                         QImage i(53, 41, QImage::Format_RGB32);
+                         i.fill(0);
+                         QPainter p(&i);
+                         c.g.render(&p, QRectF(0.3, 0.7, 51.3, 39.9));
+                         p.end();
+                         pixeles(c, i);
+                     });
+                 }});
+    l.push_back({"saveImage", [pixeles, ambas](Componentes& c) {
+                     QTemporaryDir dir;
+                     ambas(c, [&] {
+                         for (const char* nombre : {"g.png", "g.svg"}) {
+                             const QString f = dir.filePath(QString::fromLatin1(nombre));
+                             c.v.push_back(c.g.saveImage(f, QSize(37, 29)));
+                             QFile leido(f);
+                             if (leido.open(QIODevice::ReadOnly))
+                                 for (const char b : leido.readAll()) c.v.push_back(b);
+                         }
+                     });
+                 }});
     return l;
 }
 
@@ -287,7 +328,9 @@ const std::set<std::string> SinNumeros = {
     "_Function", "Custom", "MiddleLines", "DivLines", "Background", "Points", "Scale", "Precision", "DrawWith",
     "WithProgress", "setWithProgress", "ErrorPunto", "PonErrorPunto", "customTexto", "middleLinesColor",
     "divLinesColor", "backgroundColor", "pointsColor", "sizeHint", "minimumSizeHint", "showLabels", "interactive",
-    "setInteractive"};
+    "setInteractive",
+    // the graph's export: the reason a file was not written
+    "exportError"};
 
 // The names of the public member functions that the header `ruta` declares for class
 // `clase` (constructors and destructor aside; signals are not public functions here).
