@@ -199,9 +199,9 @@ private:
     Q_PROPERTY(bool showLabels READ showLabels WRITE setShowLabels NOTIFY showLabelsChanged REVISION 1)
     /// Whether the wheel, the mouse and the keyboard explore the view.
     Q_PROPERTY(bool interactive READ interactive WRITE setInteractive NOTIFY interactiveChanged REVISION 1)
-    // What is wrong with Custom, and where: not published in a form.
     /// Whether the picture takes its colours from the control's palette (see setUsePalette()).
     Q_PROPERTY(bool usePalette READ usePalette WRITE setUsePalette NOTIFY usePaletteChanged REVISION 1)
+    // What is wrong with Custom, and where: not published in a form.
     /// What is wrong with the last Custom text written (MathVYR::ExpressionError); 0
     /// when it was accepted.
     Q_PROPERTY(int errorCode READ errorCode NOTIFY errorCodeChanged DESIGNABLE false STORED false)
@@ -519,6 +519,8 @@ Q_SIGNALS:
     void showLabelsChanged(bool value);
     /// interactive changed to `value`.
     void interactiveChanged(bool value);
+    /// usePalette changed to `value`.
+    void usePaletteChanged(bool value);
     /// The pointer left the control.
     Q_REVISION(1) void pointerLeft();
 
@@ -549,8 +551,6 @@ private:
     // The exploration's share of an event; true when it took it.
     bool Explora(QEvent* e);
 
-    /// usePalette changed to `value`.
-    void usePaletteChanged(bool value);
     friend void platform::interno::PonHilosDeTrazado(TGraphVYR& grafica, int hilos);
     friend void platform::interno::OlvidaImagen(TGraphVYR& grafica);
     friend long platform::interno::MuestrasDeVista(const TGraphVYR& grafica);

@@ -79,11 +79,11 @@ TfrmDemo::TfrmDemo(QWidget* parent) : QWidget(parent)
 #endif
     connect(cmdSaveAs, &QPushButton::clicked, this, &TfrmDemo::cmdSaveAsClick);
     connect(cmdPrint, &QPushButton::clicked, this, &TfrmDemo::cmdPrintClick);
+    connect(chkDark, &QCheckBox::clicked, this, &TfrmDemo::chkDarkClick);
     connect(cmdCalculate, &QPushButton::clicked, this, &TfrmDemo::cmdCalculateClick);
     connect(EvalVYR1, &TEvalVYR::OnErrorSyntax, this, &TfrmDemo::EvalVYR1ErrorSyntax);
     connect(EvalVYR1, &TEvalVYR::OnErrorExecute, this, &TfrmDemo::EvalVYR1ErrorExecute);
     connect(EvalVYR1, &TEvalVYR::OnExpresionResult, this, &TfrmDemo::EvalVYR1ExpresionResult);
-    connect(chkDark, &QCheckBox::clicked, this, &TfrmDemo::chkDarkClick);
     connect(chkRadians2, &QCheckBox::clicked, this, &TfrmDemo::chkRadians2Click);
     // The expression fields mark what is wrong in a text while it is typed. The custom
     // function's field also refuses a character that no expression can hold (a letter
@@ -197,32 +197,6 @@ void TfrmDemo::cmdResetViewClick()
     GraphVYR1->setFocus();
 }
 
-void TfrmDemo::GraphVYR1NotifyProgress(double porciento)
-{
-    // Rounded to the nearest integer, halves to the even neighbour.
-    Progress->setValue(static_cast<int>(std::nearbyint(porciento)));
-}
-
-void TfrmDemo::GraphVYR1NotifyXY(double x, double y)
-{
-    lblPosition->setText(QStringLiteral("Position: X = ") + Numero(x) + QStringLiteral(", Y = ") + Numero(y));
-    lblPosition->adjustSize();
-}
-
-void TfrmDemo::GraphVYR1Error()
-{
-    platform::MessageDlg(QStringLiteral("Error in expression"), platform::TMsgDlgType::mtInformation, platform::mbOK);
-}
-
-void TfrmDemo::cmdCalculateClick()
-{
-    EvalVYR1->NuevaExpresion(platform::ACadLeer<EvalVYR::TCadLeer>(cboExpresion->currentText()));
-    long double x = 0;
-    if (!platform::TextoANumero(txtValue->text(), QLocale().decimalPoint().at(0), x)) {
-        txtResult->setText(QStringLiteral("Error, incorrect x value"));
-        return;
-    }
-    EvalVYR1->NuevaX(x);
 void TfrmDemo::chkDarkClick()
 {
     if (chkDark->isChecked()) {
@@ -267,6 +241,32 @@ void TfrmDemo::ResultadoLegible()
     txtResult->setPalette(paleta);
 }
 
+void TfrmDemo::GraphVYR1NotifyProgress(double porciento)
+{
+    // Rounded to the nearest integer, halves to the even neighbour.
+    Progress->setValue(static_cast<int>(std::nearbyint(porciento)));
+}
+
+void TfrmDemo::GraphVYR1NotifyXY(double x, double y)
+{
+    lblPosition->setText(QStringLiteral("Position: X = ") + Numero(x) + QStringLiteral(", Y = ") + Numero(y));
+    lblPosition->adjustSize();
+}
+
+void TfrmDemo::GraphVYR1Error()
+{
+    platform::MessageDlg(QStringLiteral("Error in expression"), platform::TMsgDlgType::mtInformation, platform::mbOK);
+}
+
+void TfrmDemo::cmdCalculateClick()
+{
+    EvalVYR1->NuevaExpresion(platform::ACadLeer<EvalVYR::TCadLeer>(cboExpresion->currentText()));
+    long double x = 0;
+    if (!platform::TextoANumero(txtValue->text(), QLocale().decimalPoint().at(0), x)) {
+        txtResult->setText(QStringLiteral("Error, incorrect x value"));
+        return;
+    }
+    EvalVYR1->NuevaX(x);
 }
 
 void TfrmDemo::EvalVYR1ErrorSyntax() { txtResult->setText(QStringLiteral("Error in expression")); }

@@ -51,11 +51,11 @@ private:
     // Lets the user pick a colour for a swatch and, when confirmed, for the graph.
     void EligeColor(TPanelColor* muestra, void (TGraphVYR::*escritor)(const QColor&));
     QString Numero(long double valor) const;
+    // txtResult's disabled text in the colour of the form's enabled text.
+    void ResultadoLegible();
 
     bool FCentrado = false;
     // The rectangle the free view started with, where Reset view takes it back.
-    // txtResult's disabled text in the colour of the form's enabled text.
-    void ResultadoLegible();
     QRectF FVistaInicial;
     // The graph's export: Save as... and Print..., at the right of the page's last row.
     QPushButton* cmdSaveAs = nullptr;

@@ -38,6 +38,8 @@ struct GraficaQuick::Datos {
     QImage imagen;            // the last picture, in device pixels
     double razon = 1;         // the device pixel ratio it was drawn at
     bool imagenNueva = false; // not yet handed to the scene graph
+    QPointF puntero;          // where the pointer hovered last, while hayPuntero
+    bool hayPuntero = false;
     bool showHint = false;
     bool interactiva = false;
     mathvyr::InteraccionDeVista interaccion;
@@ -60,8 +62,6 @@ struct GraficaQuick::Datos {
     platform::ValorAvisado<QRectF> vista{nucleo.Vista()};
     platform::ValorAvisado<double> grosor{nucleo.Grosor()};
     platform::ValorAvisado<bool> etiquetas{nucleo.Etiquetas()}, interactivaAvisada{false};
-};
-
 
     // Palette, transparency and accessibility.
     int alfa[4] = {255, 255, 255, 255};  // each colour's alpha, by Capa (the core keeps RGB)
@@ -81,8 +81,8 @@ struct GraficaQuick::Datos {
         nucleo.PonColor(c, platform::DeQColor(color));
         alfa[c] = color.isValid() ? color.alpha() : 255;
     }
-GraficaQuick::GraficaQuick(QQuickItem* parent) : QQuickItem(parent), FDatos(std::make_unique<Datos>(this))
-{
+};
+
 namespace {
 
 // Calls `accion` when the application's palette changes (the window hears of it).
@@ -101,6 +101,8 @@ private:
 
 } // namespace
 
+GraficaQuick::GraficaQuick(QQuickItem* parent) : QQuickItem(parent), FDatos(std::make_unique<Datos>(this))
+{
     setFlag(ItemHasContents);
     setAcceptHoverEvents(true);
     // Every button, as the widget's mouse events: a press is taken so that its release
@@ -132,13 +134,19 @@ double GraficaQuick::curveWidth() const { return FDatos->nucleo.Grosor(); }
 bool GraficaQuick::showLabels() const { return FDatos->nucleo.Etiquetas(); }
 bool GraficaQuick::interactive() const { return FDatos->interactiva; }
 
+// Writing the value a property holds does nothing, no signal and no plot, as with Qt
+// Quick's own types.
+
 void GraficaQuick::setFunctionKind(FunctionKind value)
 {
-    if (FDatos->nucleo.PonFuncion(value)) Redibuja();
+    if (value != functionKind() && FDatos->nucleo.PonFuncion(value)) Redibuja();
 }
 
 void GraficaQuick::setExpression(const QString& value)
 {
+    // The text held, accepted: nothing to do. (A refused text is never the one held:
+    // writing it again is told again.)
+    if (value == expression() && errorCode() == 0) return;
     const bool aceptada = FDatos->nucleo.AceptaExpresion(platform::ACadLeer<Graficas::TCadLeer>(value));
     if (!aceptada) Q_EMIT error();
     // A new expression changes the picture only while it is the function plotted.
@@ -156,24 +164,36 @@ void GraficaQuick::setRadians(bool value)
     Redibuja();
 }
 
-void GraficaQuick::setMiddleLinesColor(const QColor& value) { FDatos->Pon(Capa::Rejilla, value), Redibuja(); }
-void GraficaQuick::setDivLinesColor(const QColor& value) { FDatos->Pon(Capa::Ejes, value), Redibuja(); }
-void GraficaQuick::setBackgroundColor(const QColor& value) { FDatos->Pon(Capa::Fondo, value), Redibuja(); }
-void GraficaQuick::setPointsColor(const QColor& value) { FDatos->Pon(Capa::Curva, value), Redibuja(); }
+void GraficaQuick::setMiddleLinesColor(const QColor& value)
+{
+    if (value != middleLinesColor()) FDatos->Pon(Capa::Rejilla, value), Redibuja();
+}
+void GraficaQuick::setDivLinesColor(const QColor& value)
+{
+    if (value != divLinesColor()) FDatos->Pon(Capa::Ejes, value), Redibuja();
+}
+void GraficaQuick::setBackgroundColor(const QColor& value)
+{
+    if (value != backgroundColor()) FDatos->Pon(Capa::Fondo, value), Redibuja();
+}
+void GraficaQuick::setPointsColor(const QColor& value)
+{
+    if (value != pointsColor()) FDatos->Pon(Capa::Curva, value), Redibuja();
+}
 
 void GraficaQuick::setPixelsPerUnit(int value)
 {
-    if (FDatos->nucleo.PonEscala(value)) Redibuja();
+    if (value != pixelsPerUnit() && FDatos->nucleo.PonEscala(value)) Redibuja();
 }
 
 void GraficaQuick::setPrecision(Precision value)
 {
-    if (FDatos->nucleo.PonPrecision(value)) Redibuja();
+    if (value != precision() && FDatos->nucleo.PonPrecision(value)) Redibuja();
 }
 
 void GraficaQuick::setDrawWith(DrawStyle value)
 {
-    if (FDatos->nucleo.PonModo(value)) Redibuja();
+    if (value != drawWith() && FDatos->nucleo.PonModo(value)) Redibuja();
 }
 
 void GraficaQuick::setShowHint(bool value)
@@ -222,6 +242,7 @@ void GraficaQuick::Muestra(const platform::TBitmap* b, double razon)
                           QImage::Format_RGB32)
                        .copy()
                  : QImage();
+    Transparenta(datos.imagen);
     datos.razon = razon;
     datos.imagenNueva = true;
     update();
@@ -242,7 +263,6 @@ void GraficaQuick::AvisaCambios()
     datos.precision.Compara(n.Precision(), [this](int) { Q_EMIT precisionChanged(); });
     datos.modo.Compara(n.Modo(), [this](int) { Q_EMIT drawWithChanged(); });
     datos.conProgreso.Compara(n.ConProgreso(), [this](bool) { Q_EMIT withProgressChanged(); });
-    Transparenta(datos.imagen);
     datos.codigo.Compara(n.UltimoRechazo().codigo, [this](int) { Q_EMIT errorCodeChanged(); });
     datos.posicion.Compara(n.UltimoRechazo().posicion, [this](int) { Q_EMIT errorPositionChanged(); });
     datos.mensaje.Compara(errorMessage(), [this](const QString&) { Q_EMIT errorMessageChanged(); });
@@ -250,12 +270,14 @@ void GraficaQuick::AvisaCambios()
     datos.grosor.Compara(n.Grosor(), [this](double) { Q_EMIT curveWidthChanged(); });
     datos.etiquetas.Compara(n.Etiquetas(), [this](bool) { Q_EMIT showLabelsChanged(); });
     datos.interactivaAvisada.Compara(datos.interactiva, [this](bool) { Q_EMIT interactiveChanged(); });
+    Accesible();
 }
 
 void GraficaQuick::componentComplete()
 {
     QQuickItem::componentComplete();
     Dibuja();
+    Accesible();
 }
 
 void GraficaQuick::geometryChange(const QRectF& nueva, const QRectF& anterior)
@@ -267,17 +289,16 @@ void GraficaQuick::geometryChange(const QRectF& nueva, const QRectF& anterior)
 void GraficaQuick::itemChange(ItemChange cambio, const ItemChangeData& dato)
 {
     QQuickItem::itemChange(cambio, dato);
+    if (cambio == ItemSceneChange) VigilaVentana(dato.window);
     if ((cambio == ItemSceneChange && dato.window) || cambio == ItemDevicePixelRatioHasChanged) Dibuja();
 }
 
-    Accesible();
 QSGNode* GraficaQuick::updatePaintNode(QSGNode* nodo, UpdatePaintNodeData*)
 {
     Datos& datos = *FDatos;
     if (datos.imagen.isNull()) {
         delete nodo;
         return nullptr;
-    Accesible();
     }
     auto* imagen = static_cast<QSGImageNode*>(nodo);
     if (!imagen) {
@@ -289,7 +310,6 @@ QSGNode* GraficaQuick::updatePaintNode(QSGNode* nodo, UpdatePaintNodeData*)
     if (datos.imagenNueva) {
         imagen->setTexture(window()->createTextureFromImage(datos.imagen));
         datos.imagenNueva = false;
-    if (cambio == ItemSceneChange) VigilaVentana(dato.window);
     }
     // One pixel of the picture is one device pixel, from the item's top left corner.
     imagen->setRect(0, 0, datos.imagen.width() / datos.razon, datos.imagen.height() / datos.razon);
@@ -315,12 +335,19 @@ void GraficaQuick::Apunta(const QPointF& p, bool izquierdo)
 
 void GraficaQuick::hoverMoveEvent(QHoverEvent* e)
 {
-    Apunta(e->position(), false);
+    // Qt Quick sends the hover again after a frame that changed the scene (a handler
+    // that writes text on the screen): the pointer has not moved, and it is not told
+    // twice.
+    Datos& datos = *FDatos;
+    if (!datos.hayPuntero || e->position() != datos.puntero) Apunta(e->position(), false);
+    datos.puntero = e->position();
+    datos.hayPuntero = true;
     QQuickItem::hoverMoveEvent(e);
 }
 
 void GraficaQuick::hoverLeaveEvent(QHoverEvent* e)
 {
+    FDatos->hayPuntero = false;
     if (FDatos->lectura) Dibuja();
     Q_EMIT pointerLeft();
     QQuickItem::hoverLeaveEvent(e);
@@ -331,7 +358,7 @@ void GraficaQuick::hoverLeaveEvent(QHoverEvent* e)
 void GraficaQuick::setViewRect(const QRectF& value)
 {
     // Where the program puts the view is where exploring it starts from.
-    if (!FDatos->nucleo.PonVista(value)) return;
+    if (mathvyr::MismaVista(value, viewRect()) || !FDatos->nucleo.PonVista(value)) return;
     FDatos->interaccion.PonInicio(viewRect());
     Redibuja();
 }

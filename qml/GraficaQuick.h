@@ -45,9 +45,9 @@ class GraficaQuick : public QQuickItem {
     Q_PROPERTY(double curveWidth READ curveWidth WRITE setCurveWidth NOTIFY curveWidthChanged)
     Q_PROPERTY(bool showLabels READ showLabels WRITE setShowLabels NOTIFY showLabelsChanged)
     Q_PROPERTY(bool interactive READ interactive WRITE setInteractive NOTIFY interactiveChanged)
-    // What is wrong with the last expression written, and where (as TGraphVYR's).
     // The application's palette in place of the four colours (as TGraphVYR's usePalette).
     Q_PROPERTY(bool usePalette READ usePalette WRITE setUsePalette NOTIFY usePaletteChanged)
+    // What is wrong with the last expression written, and where (as TGraphVYR's).
     Q_PROPERTY(int errorCode READ errorCode NOTIFY errorCodeChanged)
     Q_PROPERTY(int errorPosition READ errorPosition NOTIFY errorPositionChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
@@ -141,15 +141,6 @@ public:
     // The last picture made, in device pixels (for tests and image providers).
     QImage image() const;
 
-Q_SIGNALS:
-    void error();
-    void notifyXY(qreal x, qreal y);
-    void notifyProgress(qreal percent);
-    // The pointer left the item.
-    void pointerLeft();
-    // The widget's mouse events, at logical positions of the item: a button went down
-    // (any button), up, the left one was pressed and released over the item, the item
-    // was double-clicked with the left one.
     // Palette, transparency and accessibility. With usePalette the picture is drawn in
     // the application's palette (QGuiApplication::palette(): Base, Text, a grid a
     // quarter of the way from Base to Text, Highlight), recoloured without sampling
@@ -161,6 +152,15 @@ Q_SIGNALS:
     bool usePalette() const;
     void setUsePalette(bool value);
 
+Q_SIGNALS:
+    void error();
+    void notifyXY(qreal x, qreal y);
+    void notifyProgress(qreal percent);
+    // The pointer left the item.
+    void pointerLeft();
+    // The widget's mouse events, at logical positions of the item: a button went down
+    // (any button), up, the left one was pressed and released over the item, the item
+    // was double-clicked with the left one.
     void pressed(qreal x, qreal y);
     void released(qreal x, qreal y);
     void clicked(qreal x, qreal y);
@@ -185,6 +185,7 @@ Q_SIGNALS:
     void curveWidthChanged();
     void showLabelsChanged();
     void interactiveChanged();
+    void usePaletteChanged();
 
 protected:
     void componentComplete() override;
@@ -194,7 +195,6 @@ protected:
     void hoverMoveEvent(QHoverEvent* e) override;
     void hoverLeaveEvent(QHoverEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
-    void usePaletteChanged();
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -222,10 +222,6 @@ private:
     void AlPulsar(const QPointF& p, Qt::MouseButton boton);
     void AlMover(const QPointF& p, Qt::MouseButtons botones);
     void AlSoltar(const QPointF& p, Qt::MouseButton boton);
-
-    struct Datos;
-    std::unique_ptr<Datos> FDatos;
-};
     // Palette, transparency and accessibility: the core's colours from the palette, the
     // window's palette changes followed, the layers' alpha given to a picture, the
     // attached Accessible texts written.
@@ -233,3 +229,7 @@ private:
     void VigilaVentana(QQuickWindow* ventana);
     void Transparenta(QImage& imagen) const;
     void Accesible();
+
+    struct Datos;
+    std::unique_ptr<Datos> FDatos;
+};

@@ -206,11 +206,11 @@ std::vector<Llamada> Llamadas()
         {"fitToFunction", [](TGraphVYR& g) {
              g.NuevaFuncion(TGraphVYR::_Custom), g.NuevaExpresion("1/(x-0.3)+x/3"), g.fitToFunction();
          }},
+        // The palette's colours.
+        {"setUsePalette", [](TGraphVYR& g) { g.setUsePalette(true); }},
         {"paint", [](TGraphVYR& g) { g.paint(); }},
     };
     for (const auto& [nombre, escribe] : escrituras)
-        // The palette's colours.
-        {"setUsePalette", [](TGraphVYR& g) { g.setUsePalette(true); }},
         l.push_back({nombre, [e = escribe](Componentes& c) {
                          c.g.PonEscala(40);
                          c.g.PonPrecision(TGraphVYR::O_01);
@@ -319,6 +319,8 @@ std::vector<Llamada> Llamadas()
 // enumerations, whole numbers and colours, and what they write. (The colours' QColor
 // conversions are integer.)
 const std::set<std::string> SinNumeros = {
+    // the graph's palette: a flag
+    "usePalette",
     // the evaluator
     "_Expresion", "WithRadians", "_ErrorSyntax", "_ErrorExecute", "_Error", "About", "expresionTexto", "geometry",
     "setGeometry",
@@ -362,8 +364,6 @@ TEST(SuperficiePublica, CadaFuncionPublicaEstaClasificada)
 {
     std::set<std::string> llamadas;
     for (const Llamada& l : Llamadas()) llamadas.insert(l.funcion);
-    // the graph's palette: a flag
-    "usePalette",
     for (const auto& [cabecera, clase] : {std::pair{"EvalVYR.h", "TEvalVYR"}, std::pair{"Graficas.h", "TGraphVYR"}}) {
         const std::set<std::string> publicas =
             FuncionesPublicas(std::string(MATHVYR_COMPONENTES) + "/" + cabecera, clase);

@@ -114,6 +114,14 @@ QImage WidgetMostrado(const Caso& c, const std::function<void(TGraphVYR&)>& mas 
 }
 
 using G = TGraphVYR;
+
+// The touch screen of the suite: one for the whole process, kept where it stays
+// reachable (Qt registers a device for good; one per test would be lost each time).
+QPointingDevice* PantallaTactil()
+{
+    static QPointingDevice* const pantalla = QTest::createTouchDevice();
+    return pantalla;
+}
 const Caso Casos[] = {
     {G::_Sin, "", 20, G::O_01, 729, 393, G::_Lines, true, 0x000000, 0x0000FF, 0xFF0000, 0xFFFFFF},
     {G::_Tan, "", 5, G::O_001, 300, 200, G::_Lines, true, 0xFFFFFF, 0x000000, 0xC0C0C0, 0x800000},
@@ -380,7 +388,7 @@ TEST(GraphVYR, ExplorarDaElRectanguloEsperado)
         // Two fingers from 40 to 80 pixels apart about (100, 100): twice as close.
         {"pinch",
          [](Explorable& e) {
-             QPointingDevice* pantalla = QTest::createTouchDevice();
+             QPointingDevice* pantalla = PantallaTactil();
              QTest::touchEvent(&e.ventana, pantalla).press(0, QPoint(80, 100)).press(1, QPoint(120, 100));
              QTest::touchEvent(&e.ventana, pantalla).move(0, QPoint(60, 100)).move(1, QPoint(140, 100));
              QTest::touchEvent(&e.ventana, pantalla).release(0, QPoint(60, 100)).release(1, QPoint(140, 100));
@@ -389,7 +397,7 @@ TEST(GraphVYR, ExplorarDaElRectanguloEsperado)
         // The first finger alone is the mouse: it pans until the second lands.
         {"pinch, one finger after the other",
          [](Explorable& e) {
-             QPointingDevice* pantalla = QTest::createTouchDevice();
+             QPointingDevice* pantalla = PantallaTactil();
              QTest::touchEvent(&e.ventana, pantalla).press(0, QPoint(70, 100));
              QTest::touchEvent(&e.ventana, pantalla).move(0, QPoint(80, 100));
              QTest::touchEvent(&e.ventana, pantalla).move(0, QPoint(80, 100)).press(1, QPoint(120, 100));
@@ -420,7 +428,7 @@ TEST(GraphVYR, ExplorarDaElRectanguloEsperado)
 // on untouched, a click takes no focus and a drag does not pan.
 TEST(GraphVYR, LasSenalesDelRatonYSinInteraccion)
 {
-    QPointingDevice* pantalla = QTest::createTouchDevice();
+    QPointingDevice* pantalla = PantallaTactil();
     for (const bool interactiva : {false, true}) {
         Caso c = Explorable::Cuadrado();
         ItemMostrado quick(c, QStringLiteral("viewRect: ") + Rect(Inicio) + QStringLiteral(
@@ -930,4 +938,56 @@ TEST(GraphVYR, AccessibleDiceLoQueSeTraza)
                   .toString()
                   .toStdString(),
               "Sales");
+}
+
+// Writing the value a property holds does nothing, as with Qt Quick's own types: no
+// change signal and no plot (no progress report), for every writable property; a
+// refused expression written again is told again.
+TEST(GraphVYR, EscribirElValorQueTieneNoHaceNada)
+{
+    const Caso c = Casos[3];
+    ItemMostrado quick(c, QStringLiteral("viewRect: Qt.rect(-3, -2, 6, 4); curveWidth: 2"));
+    QQuickItem* g = quick.item.get();
+    QSignalSpy progreso(g, SIGNAL(notifyProgress(qreal)));
+    const QMetaObject* mo = g->metaObject();
+    for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+        const QMetaProperty p = mo->property(i);
+        if (!p.isWritable()) continue;
+        QSignalSpy aviso(g, p.notifySignal());
+        progreso.clear();
+        ASSERT_TRUE(g->setProperty(p.name(), g->property(p.name()))) << p.name();
+        EXPECT_EQ(aviso.count(), 0) << p.name();
+        EXPECT_EQ(progreso.count(), 0) << p.name();
+    }
+    QSignalSpy error(g, SIGNAL(error()));
+    g->setProperty("expression", QStringLiteral("sin(x"));
+    g->setProperty("expression", QStringLiteral("sin(x"));
+    EXPECT_EQ(error.count(), 2);
+    // A new value plots, with its progress.
+    progreso.clear();
+    g->setProperty("functionKind", QVariant::fromValue(static_cast<int>(G::_Cos)));
+    EXPECT_GT(progreso.count(), 0);
+}
+
+// One notifyXY per pointer move: the hover Qt Quick sends again after a frame, with the
+// pointer where it was, is not told twice.
+TEST(GraphVYR, UnMovimientoDelPunteroSeAvisaUnaVez)
+{
+    const Caso c = Casos[3];
+    ItemMostrado quick(c);
+    QQuickItem* g = quick.item.get();
+    QSignalSpy xy(g, SIGNAL(notifyXY(qreal, qreal)));
+    const auto mueve = [&](QPointF p) {
+        QHoverEvent e(QEvent::HoverMove, p, quick.ventana.mapToGlobal(p), p);
+        QCoreApplication::sendEvent(g, &e);
+    };
+    mueve(QPointF(10, 20));
+    mueve(QPointF(10, 20));  // the same place again, as after a frame
+    EXPECT_EQ(xy.count(), 1);
+    mueve(QPointF(11, 20));
+    EXPECT_EQ(xy.count(), 2);
+    QHoverEvent sale(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(11, 20));
+    QCoreApplication::sendEvent(g, &sale);
+    mueve(QPointF(11, 20));  // back in at the same place: a move
+    EXPECT_EQ(xy.count(), 3);
 }
