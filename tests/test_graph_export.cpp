@@ -284,7 +284,7 @@ TEST(GraphExport, PdfIsAPageOfThePictureSize)
         // 320 x 240 pixels at 96 an inch: 240 x 180 points.
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])"))
-                .match(QString::fromLatin1(pdf));
+                .match(QString::fromLatin1(pdf.constData(), pdf.size()));  // the whole file: Qt 5 would stop at a NUL
         ASSERT_TRUE(m.hasMatch());
         EXPECT_NEAR(m.captured(1).toDouble(), 240, 0.5);
         EXPECT_NEAR(m.captured(2).toDouble(), 180, 0.5);
