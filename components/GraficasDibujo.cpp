@@ -8,6 +8,7 @@
 #include "EscalaDispositivo.h"
 #include "GraficasMuestreo.h"
 #include "NucleoGraficaDatos.h"
+#include "TopeDelBorde.h"
 
 namespace mathvyr {
 inline namespace interno {
@@ -224,7 +225,7 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
                 c.LineTo(anclaColumna, filaMin);
             }
         };
-        bool topeArriba = false, topeAbajo = false;
+        TopeDelBorde tope;
         const double p = d * s;
         double u = -cx;
 
@@ -241,21 +242,8 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
             const double h = v * s;
             const double X = cx + u;
             double Y = cy - h;
-            bool dibuja = false;
-            if (fallo) {
-                // a failed sample: not drawn, anchor and clamps unchanged
-            } else if (Y >= 0 && Y <= H) {
-                dibuja = true;
-                topeArriba = topeAbajo = false;
-            } else if (Y < 0) {
-                if (hayAncla && !topeArriba) {
-                    Y = 0;
-                    topeArriba = dibuja = true;
-                }
-            } else if (hayAncla && !topeAbajo) {
-                Y = 2 * cy;
-                topeAbajo = dibuja = true;
-            }
+            // A failed sample is not drawn: anchor and clamps unchanged.
+            const bool dibuja = !fallo && tope.Coloca(Y, H, cy, hayAncla);
 
             if (dibuja) {
                 // X and Y are never negative here: the device pixel that holds them is

@@ -23,6 +23,7 @@
 #include "Color.h"
 #include "EntornoFlotante.h"
 #include "NucleoGraficaDatos.h"
+#include "TopeDelBorde.h"
 #include "Raster.h"
 #include "VistaLibre.h"
 
@@ -114,7 +115,8 @@ std::vector<QPointF> NucleoGrafica::MuestrasCentradas(int W, int H)
     const double s = d.FEscala, p = d.FIncremento * s;
     const FuncionPura muestreo = d.FPura;
     const bool radianes = motor.Radianes();
-    bool hayAncla = false, topeArriba = false, topeAbajo = false;
+    bool hayAncla = false;
+    TopeDelBorde tope;
     for (double u = -cx; cx + u < W; u = u + p) {
         double v;
         bool fallo;
@@ -129,20 +131,7 @@ std::vector<QPointF> NucleoGrafica::MuestrasCentradas(int W, int H)
         if (fallo) continue;  // not drawn; the line goes on from the last point drawn
         const double h = v * s;
         double Y = cy - h;
-        bool dibuja = false;
-        if (Y >= 0 && Y <= H) {
-            dibuja = true;
-            topeArriba = topeAbajo = false;
-        } else if (Y < 0) {
-            if (hayAncla && !topeArriba) {
-                Y = 0;
-                topeArriba = dibuja = true;
-            }
-        } else if (hayAncla && !topeAbajo) {
-            Y = 2 * cy;
-            topeAbajo = dibuja = true;
-        }
-        if (dibuja) {
+        if (tope.Coloca(Y, H, cy, hayAncla)) {
             puntos.emplace_back(cx + u, Y);
             hayAncla = true;
         }
