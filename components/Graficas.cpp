@@ -63,19 +63,36 @@ QSize TGraphVYR::minimumSizeHint() const { return {50, 50}; }
 
 void TGraphVYR::MuestraGrafica()
 {
-    if (DibujoEnEspera()) return;  // updates are off: the paint that re-enables them draws
+    mathvyr::DibujoDeFondo* const fondo = FDatos->FFondo.get();
+    if (DibujoEnEspera()) {  // updates are off: the paint that re-enables them draws
+        if (fondo) fondo->Cancela();
+        return;
+    }
+    if (FDatos->FAsincrona) {
+        FDatos->FNucleo.PonFuente(font());
+        // Only the colours changed, or nothing did: the last picture, at once.
+        if (!FDatos->FNucleo.SinMuestreo(Width(), Height(), RazonDePixel())) return MuestraDeFondo();
+    }
+    if (fondo) fondo->Cancela();
     graficar(FDatos->FNucleo.Escala(), FDatos->FNucleo.Incremento(), DrawWith());
+}
+
+bool TGraphVYR::ConAvisosDeProgreso() const
+{
+    return FDatos->FNucleo.ConProgreso() && isSignalConnected(QMetaMethod::fromSignal(&TGraphVYR::OnNotifyProgress));
 }
 
 void TGraphVYR::graficar(double, double, TGraficarCon)
 {
     FDatos->FNucleo.PonFuente(font());
     // Scale, increment and style are the graph's own: its picture is made from them.
-    const bool progreso =
-        FDatos->FNucleo.ConProgreso() && isSignalConnected(QMetaMethod::fromSignal(&TGraphVYR::OnNotifyProgress));
     const std::function<void(double)> aviso = [this](double p) { Q_EMIT OnNotifyProgress(p); };
     static const std::function<void(double)> ninguno;
-    const platform::TBitmap* imagen = FDatos->FNucleo.Dibuja(Width(), Height(), RazonDePixel(), progreso ? aviso : ninguno);
+    MuestraImagen(FDatos->FNucleo.Dibuja(Width(), Height(), RazonDePixel(), ConAvisosDeProgreso() ? aviso : ninguno));
+}
+
+void TGraphVYR::MuestraImagen(const platform::TBitmap* imagen)
+{
     if (!imagen) return;
     // A read-out on the screen stays there through repaints and redraws.
     if (FDatos->FLectura && ShowHint() && !viewRect().isNull())

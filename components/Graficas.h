@@ -84,7 +84,8 @@ MATHVYR_EXPORT long MuestrasDeVista(const TGraphVYR& grafica);
 /// **Many writes at once.** While Qt's updates are disabled (`setUpdatesEnabled(false)`)
 /// writes are stored and the plot waits; re-enabling updates draws once, with its
 /// progress signals, at the next paint. With updates enabled (the default), every
-/// write redraws at once, as above.
+/// write redraws at once, as above. With `asynchronous` on, writes return at once and
+/// the plot runs in the background (setAsynchronous()).
 ///
 /// **High-DPI screens.** On a screen with a device pixel ratio above 1 the plot is
 /// drawn at the device's resolution: the grid and the axes at the same logical places
@@ -201,6 +202,11 @@ private:
     Q_PROPERTY(bool interactive READ interactive WRITE setInteractive NOTIFY interactiveChanged REVISION 1)
     /// Whether the picture takes its colours from the control's palette (see setUsePalette()).
     Q_PROPERTY(bool usePalette READ usePalette WRITE setUsePalette NOTIFY usePaletteChanged REVISION 1)
+    /// Whether writes return at once and the picture is made in the background (see
+    /// setAsynchronous()).
+    Q_PROPERTY(bool asynchronous READ asynchronous WRITE setAsynchronous NOTIFY asynchronousChanged REVISION 1)
+    /// Whether a picture is being made in the background.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged STORED false DESIGNABLE false REVISION 1)
     // What is wrong with Custom, and where: not published in a form.
     /// What is wrong with the last Custom text written (MathVYR::ExpressionError); 0
     /// when it was accepted.
@@ -440,6 +446,25 @@ public:
     /// @}
     friend class TemaDeGrafica;
 
+    /// @name Plots in the background
+    /// @{
+    /// Whether the picture is made off the GUI thread (default false).
+    bool asynchronous() const;
+    /// When true, a write stores its value and returns at once, and so does a paint:
+    /// the picture is made on a thread of its own (sampling on every core as usual)
+    /// while the control goes on showing its last picture, and is shown when complete,
+    /// with exactly the pixels a plot in the write would give. OnNotifyProgress is raised
+    /// in the GUI thread while the plot runs. A newer write cancels a plot still running
+    /// (its progress stops, its picture is never shown). A hidden control is not plotted
+    /// until it is shown. A write that changes only the colours of the centred picture
+    /// recolours it at once, as always. The point-failure flag is the finished plot's,
+    /// set when its picture is shown. When false, every write plots before it returns.
+    void setAsynchronous(bool on);
+    /// Whether a picture is being made in the background (from the write that asked for
+    /// it until it is shown, or cancelled without a newer one).
+    bool busy() const;
+    /// @}
+
     /// @name Export and print
     /// The picture drawn off the screen, at any size and resolution: into an image, onto
     /// any paint device as vector drawing, or into a file. None of these changes the
@@ -521,6 +546,11 @@ Q_SIGNALS:
     void interactiveChanged(bool value);
     /// usePalette changed to `value`.
     void usePaletteChanged(bool value);
+    /// asynchronous changed to `value`.
+    void asynchronousChanged(bool value);
+    /// busy changed to `value`: a background plot started, or its picture is shown (or
+    /// it was cancelled).
+    void busyChanged(bool value);
     /// The pointer left the control.
     Q_REVISION(1) void pointerLeft();
 
@@ -550,6 +580,13 @@ private:
     void MuestraVista(const QRectF& rect);
     // The exploration's share of an event; true when it took it.
     bool Explora(QEvent* e);
+    // Shows a picture on the control, with the read-out when it is on the screen.
+    void MuestraImagen(const platform::TBitmap* imagen);
+    // MuestraGrafica while asynchronous: the picture if current, a background plot of it
+    // otherwise.
+    void MuestraDeFondo();
+    // Whether OnNotifyProgress is raised for the plots.
+    bool ConAvisosDeProgreso() const;
 
     friend void platform::interno::PonHilosDeTrazado(TGraphVYR& grafica, int hilos);
     friend void platform::interno::OlvidaImagen(TGraphVYR& grafica);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "Graficas.h"
+#include "DibujoDeFondo.h"
 #include "InteraccionVista.h"
 #include "NucleoGrafica.h"
 #include "ValorAvisado.h"
@@ -46,6 +47,10 @@ struct TGraphVYR::Datos {
     bool FLectura = false;  // the read-out is on the screen, at column FXLectura
     int FXLectura = 0;
     bool FUsaPaleta = false;  // the picture is drawn in the palette's colours
+    // Plots in the background, while asynchronous: made when first turned on, destroyed
+    // first (it waits for its thread, which reports to the control).
+    bool FAsincrona = false;
+    std::unique_ptr<mathvyr::DibujoDeFondo> FFondo;
 
     explicit Datos(TGraphVYR* grafica) : FInteraccion([grafica](const QRectF& r) { grafica->MuestraVista(r); }) {}
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Cursor.h"
 #include "EscalaDispositivo.h"
@@ -65,7 +66,9 @@ const platform::TBitmap* NucleoGrafica::Dibuja(int W, int H, double razon, const
     const platform::EscalaDispositivo e{razon};
     // A control without area shows nothing (and 100 / W would be undefined).
     if (W <= 0 || H <= 0 || static_cast<long long>(e.Tamano(W)) * e.Tamano(H) > PixelesMaximos) return nullptr;
-    platform::CursorOcupado ocupado;  // busy now, default again on every way out
+    // Busy now, default again on every way out; a plot off the GUI thread blocks nothing.
+    std::optional<platform::CursorOcupado> ocupado;
+    if (!FDatos->FCancelada) ocupado.emplace();
     // The whole plot runs under the engine's floating-point settings, whatever the
     // caller's: the sampling offsets and the positions are sums and products of doubles,
     // which another rounding mode would move.
@@ -92,26 +95,47 @@ void NucleoGrafica::PonColoresMostrados(const platform::TColor* colores)
     FConTema = colores != nullptr;
     if (colores)
         for (int i = 0; i < 4; ++i) FColoresTema[i] = colores[i] & 0xFFFFFFu;
+    ++FDatos->FCambios;
 }
 
 const platform::TColor* NucleoGrafica::ColoresMostrados() const { return FConTema ? FColoresTema : FDatos->FColores; }
 
 platform::TColor NucleoGrafica::ColorMostrado(Capa capa) const { return ColoresMostrados()[capa]; }
 
-bool NucleoGrafica::Recolorea(int W, int H, double razon, const std::function<void(double)>& progreso)
+bool NucleoGrafica::Recoloreable(int W, int H, double razon) const
 {
-    Datos& d = *FDatos;
-    Datos::Imagen& im = d.FImagen;
+    const Datos& d = *FDatos;
+    const Datos::Imagen& im = d.FImagen;
     const platform::TColor* antes = im.colores;
     // Each pixel's colour tells which layer drew it only while the four colours differ.
     for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 4; ++j)
             if (antes[i] == antes[j]) return false;
-    if (!im.bitmap || im.W != W || im.H != H || im.razon != razon || im.funcion != d.FFuncion ||
-        !(im.expresion == d.FMotor.Expresion()) || im.radianes != d.FMotor.Radianes() || im.escala != d.FEscala ||
-        im.incremento != d.FIncremento || im.modo != d.FModo)
-        return false;
+    return im.bitmap && im.W == W && im.H == H && im.razon == razon && im.funcion == d.FFuncion &&
+           im.expresion == d.FMotor.Expresion() && im.radianes == d.FMotor.Radianes() && im.escala == d.FEscala &&
+           im.incremento == d.FIncremento && im.modo == d.FModo;
+}
 
+bool NucleoGrafica::SinMuestreo(int W, int H, double razon) const
+{
+    const platform::EscalaDispositivo e{razon};
+    if (W <= 0 || H <= 0 || static_cast<long long>(e.Tamano(W)) * e.Tamano(H) > PixelesMaximos) return true;
+    return FDatos->FVista.isNull() && Recoloreable(W, H, razon);
+}
+
+const platform::TBitmap* NucleoGrafica::Mostrada() const { return FDatos->FMostrada; }
+
+bool NucleoGrafica::Cancelada() const
+{
+    return FDatos->FCancelada && FDatos->FCancelada->load(std::memory_order_relaxed);
+}
+
+bool NucleoGrafica::Recolorea(int W, int H, double razon, const std::function<void(double)>& progreso)
+{
+    if (!Recoloreable(W, H, razon)) return false;
+    Datos& d = *FDatos;
+    Datos::Imagen& im = d.FImagen;
+    const platform::TColor* antes = im.colores;
     const platform::TColor* const colores = ColoresMostrados();
     if (!std::equal(antes, antes + 4, colores)) {
         std::uint32_t de[4], a[4];
@@ -284,7 +308,10 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
             const bool radianes = motor.Radianes();
             // x is always finite here (u is a position in the control, s at least 1), so a
             // sample fails where the engine faults or its value is not a finite double.
-            while (cx + u < W) {
+            // A plot off the GUI thread looks for its cancellation every few thousand
+            // samples (a few microseconds).
+            for (int n = 0; cx + u < W; ++n) {
+                if ((n & 4095) == 0 && Cancelada()) break;
                 double v;
                 if (porPosicion) {
                     v = porPosicion(u, datos.FEscala, radianes);
@@ -304,7 +331,7 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
             muestreo.Comienza(u, p, cx, W, datos.FEscala);
             for (;;) {
                 const BloqueDeMuestras& b = muestreo.Termina();
-                if (b.n == 0) break;
+                if (b.n == 0 || Cancelada()) break;
                 const double despues = b.U[static_cast<std::size_t>(b.n - 1)] + p;
                 const bool mas = cx + despues < W;
                 if (mas) muestreo.Comienza(despues, p, cx, W, datos.FEscala);

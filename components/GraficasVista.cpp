@@ -38,6 +38,7 @@ bool NucleoGrafica::PonVista(const QRectF& vista)
 {
     if (!vista.isNull() && !VistaValida(vista)) return false;
     FDatos->FVista = vista.isNull() ? QRectF() : vista;
+    ++FDatos->FCambios;
     return true;
 }
 
@@ -58,13 +59,24 @@ bool NucleoGrafica::PonGrosor(double grosor)
 {
     if (!(grosor > 0 && grosor <= 100)) return false;
     FDatos->FGrosor = grosor;
+    ++FDatos->FCambios;
     return true;
 }
 
 double NucleoGrafica::Grosor() const { return FDatos->FGrosor; }
-void NucleoGrafica::PonEtiquetas(bool etiquetas) { FDatos->FEtiquetas = etiquetas; }
+void NucleoGrafica::PonEtiquetas(bool etiquetas)
+{
+    FDatos->FEtiquetas = etiquetas;
+    ++FDatos->FCambios;
+}
 bool NucleoGrafica::Etiquetas() const { return FDatos->FEtiquetas; }
-void NucleoGrafica::PonFuente(const QFont& fuente) { FDatos->FFuente = fuente; }
+void NucleoGrafica::PonFuente(const QFont& fuente)
+{
+    // Set before every picture: only another font is a change.
+    if (fuente == FDatos->FFuente) return;
+    FDatos->FFuente = fuente;
+    ++FDatos->FCambios;
+}
 long NucleoGrafica::MuestrasDeVista() const { return FDatos->FMuestrasDeVista; }
 
 bool NucleoGrafica::ValorEn(double x, double& y)
@@ -150,8 +162,10 @@ void NucleoGrafica::DibujaLibre(int W, int H, double razon, const std::function<
     estilo.fuente = d.FFuente;
     const bool nada = d.FFuncion == FuncionCustom && d.FMotor.Expresion().empty();
     const Encuadre encuadre{d.FVista, static_cast<double>(W), static_cast<double>(H)};
+    // A cancelled plot off the GUI thread finishes at once, every sample failed.
     d.FMuestrasDeVista = DibujaVista(
-        imagen, encuadre, [this, nada](double x, double& y) { return !nada && ValorEn(x, y); }, estilo);
+        imagen, encuadre, [this, nada](double x, double& y) { return !nada && !Cancelada() && ValorEn(x, y); },
+        estilo);
     d.FLibre = std::move(bitmap);
     avisa(100);
 }

@@ -31,12 +31,14 @@ int NucleoGrafica::Precision() const { return FDatos->FPrecision; }
 double NucleoGrafica::Incremento() const { return FDatos->FIncremento; }
 int NucleoGrafica::Modo() const { return FDatos->FModo; }
 bool NucleoGrafica::ConProgreso() const { return FDatos->FConProgreso; }
+unsigned long NucleoGrafica::Cambios() const { return FDatos->FCambios; }
 
 bool NucleoGrafica::PonFuncion(int funcion)
 {
     if (funcion < 0 || funcion >= NumeroDeFunciones) return false;
     FDatos->FFuncion = funcion;
     FDatos->FPura = FuncionesPuras[funcion];
+    ++FDatos->FCambios;
     return true;
 }
 
@@ -44,27 +46,38 @@ bool NucleoGrafica::AceptaExpresion(const CadLeerDe<double>& texto)
 {
     const CadLeerDe<double> copia = texto;  // the text may be CustomActual itself
     if (const int codigo = FDatos->FMotor.Acepta(copia); codigo != MotorExpresion<double>::Correcta) {
+        ++FDatos->FCambios;  // the engine holds no text now
         FDatos->FRechazo = copia.Mutilado() ? DiagnosticoDeTextoCortado()
                                             : FDatos->FMotor.DiagnosticoDeRechazo(copia.str(), codigo);
         return false;
     }
     FDatos->FRechazo = {};
+    ++FDatos->FCambios;
     EscribeCustomActual(Graficas::CustomActual, copia);
     return true;
 }
 
 const Diagnostico& NucleoGrafica::UltimoRechazo() const { return FDatos->FRechazo; }
 
-void NucleoGrafica::PonRadianes(bool radianes) { FDatos->FMotor.PonRadianes(radianes); }
+void NucleoGrafica::PonRadianes(bool radianes)
+{
+    FDatos->FMotor.PonRadianes(radianes);
+    ++FDatos->FCambios;
+}
 // A colour is the 24-bit RGB value it draws: bits above it are dropped, so that a colour
 // is stored, compared, announced and drawn as one value.
-void NucleoGrafica::PonColor(Capa capa, platform::TColor color) { FDatos->FColores[capa] = color & 0xFFFFFFu; }
+void NucleoGrafica::PonColor(Capa capa, platform::TColor color)
+{
+    FDatos->FColores[capa] = color & 0xFFFFFFu;
+    ++FDatos->FCambios;
+}
 
 bool NucleoGrafica::PonEscala(int escala)
 {
     // The scale divides every sample: 0 would never advance the sampling.
     if (escala < EscalaMinima || escala > EscalaMaxima) return false;
     FDatos->FEscala = escala;
+    ++FDatos->FCambios;
     return true;
 }
 
@@ -74,6 +87,7 @@ bool NucleoGrafica::PonPrecision(int precision)
     if (precision < 0 || precision > PrecisionMaxima) return false;
     FDatos->FPrecision = precision;
     FDatos->FIncremento = Incrementos[precision];
+    ++FDatos->FCambios;
     return true;
 }
 
@@ -81,6 +95,7 @@ bool NucleoGrafica::PonModo(int modo)
 {
     if (modo < 0 || modo > ModoPuntos) return false;
     FDatos->FModo = modo;
+    ++FDatos->FCambios;
     return true;
 }
 

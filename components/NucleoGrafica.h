@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,6 +61,10 @@ public:
     double Incremento() const;  // the sampling step Precision gives
     int Modo() const;
     bool ConProgreso() const;
+    // A number that changes with every write of an input of the picture (each value the
+    // writers set, the theme's colours, the font): a picture made while it had one
+    // value is current while it keeps it.
+    unsigned long Cambios() const;
 
     // The writers store a value and say whether they did: a value outside its range is
     // refused and changes nothing. None draws; the owner redraws.
@@ -105,6 +110,29 @@ public:
     // Forgets the last picture: the next one is sampled whatever it is made from (for
     // benchmarks that time whole plots).
     void OlvidaImagen();
+    // Whether Dibuja for W x H at ratio `razon` would sample nothing: the last centred
+    // picture is made from the same inputs (it is shown as it is, or recoloured), or
+    // there is nothing to draw.
+    bool SinMuestreo(int W, int H, double razon) const;
+    // The picture the last Dibuja gave (or Adopta took); null before one.
+    const platform::TBitmap* Mostrada() const;
+
+    // Plots off the GUI thread (DibujoDeFondo.h). A copy of every input of the picture
+    // (each value the writers set, the theme's colours), with no picture, no flag set
+    // and no refused text: its Dibuja makes the picture this core would make.
+    std::unique_ptr<NucleoGrafica> Duplica() const;
+    // Marks this core as one that plots off the GUI thread: its plots leave the cursor
+    // alone and stop soon after `*cancelada` becomes true, their picture then incomplete
+    // (the owner throws it away).
+    void PonEnSegundoPlano(const std::atomic<bool>* cancelada);
+    // Takes the pictures that `hecha` (a Duplica of this core, with the same inputs)
+    // made as this core's last ones, with the point-failure flag its plot left: this
+    // core then stands as if its own Dibuja had made them.
+    void Adopta(NucleoGrafica& hecha);
+    // The last picture on a bitmap of a W x H control at ratio `razon`, in its top left
+    // corner on the background colour: what a control shows, resized, until its new
+    // picture is made. Null before a picture.
+    std::unique_ptr<platform::TBitmap> Provisional(int W, int H, double razon) const;
 
     // The free view (VistaLibre.h): the rectangle of the plane shown, in graph units
     // (left() the smallest x, top() the smallest y), or a null rectangle for the centred
@@ -181,6 +209,8 @@ private:
     void ConEtiquetas(int W, int H, double razon);
     void Grafica(int W, int H, double razon, const std::function<void(double)>& progreso);
     bool Recolorea(int W, int H, double razon, const std::function<void(double)>& progreso);
+    bool Recoloreable(int W, int H, double razon) const;
+    bool Cancelada() const;
     void ReproduceProgreso(int W, const std::function<void(double)>& progreso) const;
 
     struct Datos;

@@ -25,6 +25,9 @@ struct NucleoGrafica::Datos {
     bool FConProgreso = true;
     int FHilos = 0;
     Diagnostico FRechazo;  // what was wrong with the last Custom text refused
+    // Set on a copy that plots off the GUI thread: its plot stops when this turns true.
+    const std::atomic<bool>* FCancelada = nullptr;
+    unsigned long FCambios = 0;  // counts the writes of the picture's inputs
 
     QRectF FVista;            // the free view's rectangle; null: the centred picture
     double FGrosor = 1;       // the free view's curve width, logical pixels

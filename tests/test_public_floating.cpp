@@ -208,6 +208,8 @@ std::vector<Llamada> Llamadas()
          }},
         // The palette's colours.
         {"setUsePalette", [](TGraphVYR& g) { g.setUsePalette(true); }},
+        // Plots in the background: turned off, the picture is made in the write.
+        {"setAsynchronous", [](TGraphVYR& g) { g.setAsynchronous(true), g.PonEscala(3), g.setAsynchronous(false); }},
         {"paint", [](TGraphVYR& g) { g.paint(); }},
     };
     for (const auto& [nombre, escribe] : escrituras)
@@ -319,8 +321,8 @@ std::vector<Llamada> Llamadas()
 // enumerations, whole numbers and colours, and what they write. (The colours' QColor
 // conversions are integer.)
 const std::set<std::string> SinNumeros = {
-    // the graph's palette: a flag
-    "usePalette",
+    // the graph's palette and its plots in the background: flags
+    "usePalette", "asynchronous", "busy",
     // the evaluator
     "_Expresion", "WithRadians", "_ErrorSyntax", "_ErrorExecute", "_Error", "About", "expresionTexto", "geometry",
     "setGeometry",

@@ -1,0 +1,130 @@
+#include "DibujoDeFondo.h"
+
+#include "EstadoVectorial.h"
+
+namespace mathvyr {
+inline namespace interno {
+
+struct DibujoDeFondo::Trabajo {
+    std::shared_ptr<NucleoGrafica> copia;
+    std::shared_ptr<std::atomic<bool>> cancelada;
+    int W = 0, H = 0;
+    double razon = 1;
+    bool conProgreso = false;
+    long generacion = 0;
+};
+
+DibujoDeFondo::DibujoDeFondo(QObject* receptor, NucleoGrafica& nucleo, Avisos avisos)
+    : FReceptor(receptor), FNucleo(nucleo), FAvisos(std::move(avisos))
+{
+}
+
+DibujoDeFondo::~DibujoDeFondo()
+{
+    {
+        const std::lock_guard<std::mutex> cerrojo(FCerrojo);
+        FFin = true;
+        FSiguiente.reset();
+        if (FCancelarActual) *FCancelarActual = true;
+    }
+    FHayTrabajo.notify_all();
+    if (FHilo.joinable()) FHilo.join();
+}
+
+bool DibujoDeFondo::Pide(int W, int H, double razon, bool conProgreso)
+{
+    const Peticion t{W, H, razon, FNucleo.Cambios()};
+    if (FHayHecho && FHecho == t) return true;
+    if (FOcupado && FPedido == t) return false;  // already being made
+
+    auto trabajo = std::make_unique<Trabajo>();
+    trabajo->copia = FNucleo.Duplica();
+    trabajo->cancelada = std::make_shared<std::atomic<bool>>(false);
+    trabajo->copia->PonEnSegundoPlano(trabajo->cancelada.get());
+    trabajo->W = W;
+    trabajo->H = H;
+    trabajo->razon = razon;
+    trabajo->conProgreso = conProgreso;
+    trabajo->generacion = ++FGeneracion;
+    {
+        const std::lock_guard<std::mutex> cerrojo(FCerrojo);
+        if (FCancelarActual) *FCancelarActual = true;
+        FSiguiente = std::move(trabajo);
+        if (!FHilo.joinable()) FHilo = std::thread(&DibujoDeFondo::Hilo, this);
+    }
+    FHayTrabajo.notify_one();
+    FPedido = t;
+    PonOcupado(true);
+    return false;
+}
+
+void DibujoDeFondo::Detiene()
+{
+    ++FGeneracion;  // whatever the running plot still sends is dropped
+    const std::lock_guard<std::mutex> cerrojo(FCerrojo);
+    FSiguiente.reset();
+    if (FCancelarActual) *FCancelarActual = true;
+}
+
+void DibujoDeFondo::Cancela()
+{
+    if (!FOcupado) return;
+    Detiene();
+    PonOcupado(false);
+}
+
+void DibujoDeFondo::PonOcupado(bool ocupado)
+{
+    if (ocupado == FOcupado) return;
+    FOcupado = ocupado;
+    if (FAvisos.ocupado) FAvisos.ocupado(ocupado);
+}
+
+void DibujoDeFondo::Hilo()
+{
+    for (;;) {
+        std::unique_ptr<Trabajo> t;
+        {
+            std::unique_lock<std::mutex> cerrojo(FCerrojo);
+            FHayTrabajo.wait(cerrojo, [this] { return FFin || FSiguiente; });
+            if (FFin) return;
+            t = std::move(FSiguiente);
+            FCancelarActual = t->cancelada;
+        }
+        // The thread was started from a GUI thread, whose vector state it inherits.
+        platform::LimpiaEstadoVectorial();
+        const long g = t->generacion;
+        std::function<void(double)> progreso;
+        if (t->conProgreso)
+            progreso = [this, g](double p) {
+                QMetaObject::invokeMethod(
+                    FReceptor,
+                    [this, g, p] {
+                        if (g == FGeneracion && FAvisos.progreso) FAvisos.progreso(p);
+                    },
+                    Qt::QueuedConnection);
+            };
+        t->copia->Dibuja(t->W, t->H, t->razon, progreso);
+        {
+            const std::lock_guard<std::mutex> cerrojo(FCerrojo);
+            FCancelarActual.reset();
+        }
+        if (*t->cancelada) continue;
+        std::shared_ptr<NucleoGrafica> hecha = std::move(t->copia);
+        hecha->PonEnSegundoPlano(nullptr);  // its flag goes with this request
+        QMetaObject::invokeMethod(FReceptor, [this, g, hecha] { Entrega(g, hecha); }, Qt::QueuedConnection);
+    }
+}
+
+void DibujoDeFondo::Entrega(long generacion, const std::shared_ptr<NucleoGrafica>& hecha)
+{
+    if (generacion != FGeneracion) return;
+    FNucleo.Adopta(*hecha);
+    FHayHecho = true;
+    FHecho = FPedido;
+    PonOcupado(false);
+    if (FAvisos.listo) FAvisos.listo();
+}
+
+} // namespace interno
+} // namespace mathvyr
