@@ -21,6 +21,7 @@
 #include <MathVYR/Graficas.h>
 #include <MathVYR/Texto8Bits.h>
 
+#include "DibujoDeFondo.h"
 #include "GraficasAccesible.h"
 #include "InteraccionVista.h"
 #include "MensajeDeError.h"
@@ -44,6 +45,9 @@ struct GraficaQuick::Datos {
     bool interactiva = false;
     mathvyr::InteraccionDeVista interaccion;
     bool lectura = false;     // the read-out is shown
+    bool pendiente = false;   // a write asked for a picture: the next polish draws it
+    bool asincrona = false;
+    double razonPedida = 1;   // the device pixel ratio of the background plot asked for
     bool pulsado = false;     // the left button went down over the item: its release clicks
     double pellizco = 0;      // the fingers' distance at a pinch's last step; 0: no pinch
     int dedo = -1;            // the finger that is the left button; -1: none
@@ -68,6 +72,9 @@ struct GraficaQuick::Datos {
     bool usaPaleta = false;
     std::unique_ptr<QObject> vigilante;  // watches the window for palette changes
     QString nombre, descripcion;         // the Accessible texts the item wrote last
+    // Plots in the background, while asynchronous: destroyed first (it waits for its
+    // thread, which reports to the item).
+    std::unique_ptr<mathvyr::DibujoDeFondo> plano;
     // A colour with its alpha above the RGB the core keeps: what the signals announce.
     platform::TColor ConAlfa(Capa c) const { return nucleo.Color(c) | static_cast<platform::TColor>(alfa[c]) << 24; }
     QColor Color(Capa c) const
@@ -200,7 +207,7 @@ void GraficaQuick::setShowHint(bool value)
 {
     if (value == FDatos->showHint) return;
     FDatos->showHint = value;
-    if (FDatos->lectura) Dibuja();  // the read-out goes with the hint
+    if (FDatos->lectura) Programa();  // the read-out goes with the hint
     Q_EMIT showHintChanged();
 }
 
@@ -212,16 +219,32 @@ void GraficaQuick::setWithProgress(bool value)
 
 void GraficaQuick::Redibuja()
 {
-    Dibuja();
+    Programa();
     AvisaCambios();
+}
+
+void GraficaQuick::Programa()
+{
+    // Qt Quick polishes the item once before its next frame: writes made together (a
+    // script, a binding's dependencies) draw once.
+    FDatos->pendiente = true;
+    polish();
+}
+
+void GraficaQuick::updatePolish()
+{
+    QQuickItem::updatePolish();
+    if (FDatos->pendiente) Dibuja();
 }
 
 void GraficaQuick::Dibuja()
 {
     // Until QML has set every property of the item, and while it has no window (and so
     // no device pixel ratio), there is nothing to draw: the first complete state draws.
-    if (!isComponentComplete() || !window()) return;
+    // A hidden item is drawn when shown.
+    if (!isComponentComplete() || !window() || !isVisible()) return;
     Datos& datos = *FDatos;
+    datos.pendiente = false;
     const bool progreso = datos.nucleo.ConProgreso() && isSignalConnected(QMetaMethod::fromSignal(&GraficaQuick::notifyProgress));
     const std::function<void(double)> aviso = [this](double p) { Q_EMIT notifyProgress(p); };
     static const std::function<void(double)> ninguno;
@@ -230,9 +253,37 @@ void GraficaQuick::Dibuja()
     datos.lectura = false;
     // Logical pixels are whole, as the widget's: a fractional size is cut to the pixel.
     const double razon = window()->effectiveDevicePixelRatio();
-    Muestra(datos.nucleo.Dibuja(static_cast<int>(width()), static_cast<int>(height()), razon, progreso ? aviso : ninguno),
-            razon);
+    const int W = static_cast<int>(width()), H = static_cast<int>(height());
+    if (datos.asincrona && !datos.nucleo.SinMuestreo(W, H, razon)) {
+        // In the background; the last picture stays until the new one is adopted.
+        datos.razonPedida = razon;
+        if (datos.plano->Pide(W, H, razon, progreso)) Muestra(datos.nucleo.Mostrada(), razon);
+        return;
+    }
+    if (datos.plano) datos.plano->Cancela();
+    Muestra(datos.nucleo.Dibuja(W, H, razon, progreso ? aviso : ninguno), razon);
 }
+
+bool GraficaQuick::asynchronous() const { return FDatos->asincrona; }
+
+void GraficaQuick::setAsynchronous(bool value)
+{
+    Datos& datos = *FDatos;
+    if (value == datos.asincrona) return;
+    datos.asincrona = value;
+    if (value && !datos.plano) {
+        mathvyr::DibujoDeFondo::Avisos avisos;
+        avisos.progreso = [this](double p) { Q_EMIT notifyProgress(p); };
+        avisos.listo = [this] { Muestra(FDatos->nucleo.Mostrada(), FDatos->razonPedida); };
+        avisos.ocupado = [this](bool) { Q_EMIT busyChanged(); };
+        datos.plano = std::make_unique<mathvyr::DibujoDeFondo>(this, datos.nucleo, std::move(avisos));
+    }
+    // Turned off, a plot still running is made in the next frame, as any other.
+    if (!value && busy()) Programa();
+    Q_EMIT asynchronousChanged();
+}
+
+bool GraficaQuick::busy() const { return FDatos->plano && FDatos->plano->Ocupado(); }
 
 void GraficaQuick::Muestra(const platform::TBitmap* b, double razon)
 {
@@ -276,21 +327,23 @@ void GraficaQuick::AvisaCambios()
 void GraficaQuick::componentComplete()
 {
     QQuickItem::componentComplete();
-    Dibuja();
+    Programa();
     Accesible();
 }
 
 void GraficaQuick::geometryChange(const QRectF& nueva, const QRectF& anterior)
 {
     QQuickItem::geometryChange(nueva, anterior);
-    if (nueva.size() != anterior.size()) Dibuja(), Accesible();
+    if (nueva.size() != anterior.size()) Programa(), Accesible();
 }
 
 void GraficaQuick::itemChange(ItemChange cambio, const ItemChangeData& dato)
 {
     QQuickItem::itemChange(cambio, dato);
     if (cambio == ItemSceneChange) VigilaVentana(dato.window);
-    if ((cambio == ItemSceneChange && dato.window) || cambio == ItemDevicePixelRatioHasChanged) Dibuja();
+    if ((cambio == ItemSceneChange && dato.window) || cambio == ItemDevicePixelRatioHasChanged) Programa();
+    // A hidden item waits to be shown to be drawn.
+    if (cambio == ItemVisibleHasChanged && dato.boolValue && FDatos->pendiente) polish();
 }
 
 QSGNode* GraficaQuick::updatePaintNode(QSGNode* nodo, UpdatePaintNodeData*)
@@ -348,7 +401,7 @@ void GraficaQuick::hoverMoveEvent(QHoverEvent* e)
 void GraficaQuick::hoverLeaveEvent(QHoverEvent* e)
 {
     FDatos->hayPuntero = false;
-    if (FDatos->lectura) Dibuja();
+    if (FDatos->lectura) Programa();
     Q_EMIT pointerLeft();
     QQuickItem::hoverLeaveEvent(e);
 }
@@ -592,7 +645,7 @@ void GraficaQuick::setUsePalette(bool value)
     if (value == FDatos->usaPaleta) return;
     FDatos->usaPaleta = value;
     AplicaPaleta();
-    Dibuja();
+    Programa();
     Q_EMIT usePaletteChanged();
 }
 
@@ -617,7 +670,7 @@ void GraficaQuick::VigilaVentana(QQuickWindow* ventana)
     datos.vigilante = std::make_unique<VigilaPaleta>([this] {
         if (!FDatos->usaPaleta) return;
         AplicaPaleta();
-        Dibuja();
+        Programa();
     });
     ventana->installEventFilter(datos.vigilante.get());
 }

@@ -47,6 +47,9 @@ class GraficaQuick : public QQuickItem {
     Q_PROPERTY(bool interactive READ interactive WRITE setInteractive NOTIFY interactiveChanged)
     // The application's palette in place of the four colours (as TGraphVYR's usePalette).
     Q_PROPERTY(bool usePalette READ usePalette WRITE setUsePalette NOTIFY usePaletteChanged)
+    // Plots off the GUI thread (as TGraphVYR's asynchronous and busy).
+    Q_PROPERTY(bool asynchronous READ asynchronous WRITE setAsynchronous NOTIFY asynchronousChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // What is wrong with the last expression written, and where (as TGraphVYR's).
     Q_PROPERTY(int errorCode READ errorCode NOTIFY errorCodeChanged)
     Q_PROPERTY(int errorPosition READ errorPosition NOTIFY errorPositionChanged)
@@ -152,6 +155,16 @@ public:
     bool usePalette() const;
     void setUsePalette(bool value);
 
+    // Drawing. Writes mark the picture out of date and it is made once, in the polish
+    // step before the next frame, however many writes came first; a hidden item is
+    // drawn when shown. With asynchronous (default false) the picture is made on a
+    // thread of its own (as TGraphVYR's: the last picture stays until the new one is
+    // complete, a newer write cancels a plot running, notifyProgress arrives while it
+    // runs); busy says when one is running.
+    bool asynchronous() const;
+    void setAsynchronous(bool value);
+    bool busy() const;
+
 Q_SIGNALS:
     void error();
     void notifyXY(qreal x, qreal y);
@@ -186,12 +199,15 @@ Q_SIGNALS:
     void showLabelsChanged();
     void interactiveChanged();
     void usePaletteChanged();
+    void asynchronousChanged();
+    void busyChanged();
 
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& nueva, const QRectF& anterior) override;
     void itemChange(ItemChange cambio, const ItemChangeData& dato) override;
     QSGNode* updatePaintNode(QSGNode* nodo, UpdatePaintNodeData* datos) override;
+    void updatePolish() override;
     void hoverMoveEvent(QHoverEvent* e) override;
     void hoverLeaveEvent(QHoverEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -207,6 +223,8 @@ private:
     // Draws the picture again when the item is complete and has a window, then raises
     // the change signals.
     void Redibuja();
+    // Asks for a picture in the next frame (Qt Quick's polish step), made by Dibuja.
+    void Programa();
     void Dibuja();
     void AvisaCambios();
     // Hands a picture of the core (device pixels) to the scene graph.

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QString>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -28,3 +29,6 @@ inline std::unique_ptr<QObject> CreaQml(const QString& qml)
     EXPECT_TRUE(objeto) << componente.errorString().toStdString();
     return objeto;
 }
+
+// The graph draws in the polish step before its window's next frame: that frame, now.
+inline void UnCuadro(QQuickWindow& ventana) { (void)ventana.grabWindow(); }

@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -161,6 +162,7 @@ TEST(GraphVYR, UnaEscrituraDibujaConElProgresoDelWidget)
     QSignalSpy escala(quick.item.get(), SIGNAL(pixelsPerUnitChanged()));
     quick.item->setProperty("pixelsPerUnit", 7);
     EXPECT_EQ(escala.count(), 1);
+    UnCuadro(quick.ventana);
 
     CursorDePrueba cursor;
     TGraphVYR g;
@@ -956,6 +958,7 @@ TEST(GraphVYR, EscribirElValorQueTieneNoHaceNada)
         QSignalSpy aviso(g, p.notifySignal());
         progreso.clear();
         ASSERT_TRUE(g->setProperty(p.name(), g->property(p.name()))) << p.name();
+        UnCuadro(quick.ventana);
         EXPECT_EQ(aviso.count(), 0) << p.name();
         EXPECT_EQ(progreso.count(), 0) << p.name();
     }
@@ -966,6 +969,7 @@ TEST(GraphVYR, EscribirElValorQueTieneNoHaceNada)
     // A new value plots, with its progress.
     progreso.clear();
     g->setProperty("functionKind", QVariant::fromValue(static_cast<int>(G::_Cos)));
+    UnCuadro(quick.ventana);
     EXPECT_GT(progreso.count(), 0);
 }
 
@@ -990,4 +994,109 @@ TEST(GraphVYR, UnMovimientoDelPunteroSeAvisaUnaVez)
     QCoreApplication::sendEvent(g, &sale);
     mueve(QPointF(11, 20));  // back in at the same place: a move
     EXPECT_EQ(xy.count(), 3);
+}
+
+// Writes made together draw once, in the polish step before the next frame: a script
+// that sets five properties reports one plot's progress.
+TEST(GraphVYR, VariasEscriturasDibujanUnaVezPorCuadro)
+{
+    const Caso c = Casos[5];
+    ItemMostrado quick(c);
+    QQuickItem* g = quick.item.get();
+    QSignalSpy progreso(g, SIGNAL(notifyProgress(qreal)));
+    g->setProperty("pixelsPerUnit", 7);
+    g->setProperty("expression", QStringLiteral("cos(x)*x"));
+    g->setProperty("drawWith", QVariant::fromValue(static_cast<int>(G::_Points)));
+    g->setProperty("radians", false);
+    g->setProperty("pixelsPerUnit", 9);
+    EXPECT_EQ(progreso.count(), 0);  // nothing drawn in the writes
+    UnCuadro(quick.ventana);
+    ASSERT_FALSE(progreso.isEmpty());
+    EXPECT_EQ(std::count_if(progreso.begin(), progreso.end(), [](const QList<QVariant>& a) { return a.at(0).toDouble() == 0; }), 1);
+    EXPECT_EQ(progreso.last().at(0).toDouble(), 100);
+    Caso otro = c;
+    otro.propia = "cos(x)*x";
+    otro.escala = 9;
+    otro.modo = G::_Points;
+    otro.radianes = false;
+    EXPECT_TRUE(quick.Mostrado() == WidgetMostrado(otro));
+}
+
+// A hidden item is not drawn; shown again, it draws what it was given meanwhile.
+TEST(GraphVYR, UnaGraficaOcultaSeDibujaAlMostrarse)
+{
+    const Caso c = Casos[1];
+    ItemMostrado quick(c);
+    QQuickItem* g = quick.item.get();
+    QSignalSpy progreso(g, SIGNAL(notifyProgress(qreal)));
+    g->setVisible(false);
+    g->setProperty("pixelsPerUnit", 12);
+    UnCuadro(quick.ventana);
+    EXPECT_EQ(progreso.count(), 0);
+    g->setVisible(true);
+    Caso otro = c;
+    otro.escala = 12;
+    EXPECT_TRUE(quick.Mostrado() == WidgetMostrado(otro));
+    EXPECT_GT(progreso.count(), 0);
+}
+
+// With asynchronous the writes return before any plot, busy tells when one runs, the
+// progress arrives while it runs, and the frame shown at the end is the widget's.
+TEST(GraphVYR, AsincronaTerminaConElMarcoDelWidget)
+{
+    for (const Caso& c : {Casos[5], Casos[2], Casos[6]}) {
+        ItemMostrado quick(c, QStringLiteral("asynchronous: true"));
+        QQuickItem* g = quick.item.get();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !g->property("busy").toBool(); }, 60000));
+        const QImage antes = quick.Mostrado();
+        QSignalSpy progreso(g, SIGNAL(notifyProgress(qreal)));
+        QSignalSpy ocupada(g, SIGNAL(busyChanged()));
+        g->setProperty("pixelsPerUnit", c.escala + 3);
+        g->setProperty("radians", !c.radianes);
+        UnCuadro(quick.ventana);
+        EXPECT_TRUE(g->property("busy").toBool());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !g->property("busy").toBool(); }, 60000));
+        EXPECT_EQ(ocupada.count(), 2);
+        ASSERT_FALSE(progreso.isEmpty());
+        EXPECT_EQ(progreso.first().at(0).toDouble(), 0);
+        EXPECT_EQ(progreso.last().at(0).toDouble(), 100);
+        Caso otro = c;
+        otro.escala = c.escala + 3;
+        otro.radianes = !c.radianes;
+        const QImage despues = quick.Mostrado();
+        EXPECT_TRUE(despues == WidgetMostrado(otro)) << c.propia << c.funcion;
+        EXPECT_FALSE(despues == antes);
+    }
+}
+
+// saveImage writes the picture the item shows (the widget's frame) to a local file, and
+// refuses what is not a local file with a reason.
+TEST(GraphVYR, SaveImageEscribeElDibujo)
+{
+    const Caso c = Casos[1];
+    ItemMostrado quick(c);
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString png = carpeta.filePath(QStringLiteral("g.png"));
+    bool hecho = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(quick.item.get(), "saveImage", Q_RETURN_ARG(bool, hecho),
+                                          Q_ARG(QUrl, QUrl::fromLocalFile(png))));
+    EXPECT_TRUE(hecho);
+    CursorDePrueba cursor;
+    TGraphVYR widget;
+    widget.resize(c.ancho, c.alto);
+    widget.NuevaFuncion(c.funcion);
+    widget.PonEscala(static_cast<TGraphVYR::TEscala>(c.escala));
+    widget.PonPrecision(c.precision);
+    widget.PonBackground(c.fondo);
+    widget.PonDivLines(c.ejes);
+    widget.PonMiddleLines(c.rejilla);
+    widget.PonPoints(c.curva);
+    EXPECT_TRUE(QImage(png).convertToFormat(QImage::Format_RGB32) == widget.toImage().convertToFormat(QImage::Format_RGB32));
+    ASSERT_TRUE(QMetaObject::invokeMethod(quick.item.get(), "saveImage", Q_RETURN_ARG(bool, hecho),
+                                          Q_ARG(QUrl, QUrl(QStringLiteral("https://example.org/g.png")))));
+    EXPECT_FALSE(hecho);
+    QString porque;
+    QMetaObject::invokeMethod(quick.item.get(), "exportError", Q_RETURN_ARG(QString, porque));
+    EXPECT_FALSE(porque.isEmpty());
 }

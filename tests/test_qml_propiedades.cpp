@@ -132,11 +132,14 @@ TEST(GraphVYRPropiedades, SinProgresoNoHayInformes)
     QSignalSpy escala(g, SIGNAL(pixelsPerUnitChanged()));
     g->setProperty("pixelsPerUnit", 7);
     g->setProperty("backgroundColor", QColor(1, 1, 1));
+    UnCuadro(ventana);
     EXPECT_EQ(escala.count(), 1);
     EXPECT_EQ(progreso.count(), 0);
     g->setProperty("withProgress", true);
+    UnCuadro(ventana);
     EXPECT_EQ(progreso.count(), 0);
     g->setProperty("pixelsPerUnit", 8);
+    UnCuadro(ventana);
     ASSERT_GT(progreso.count(), 1);
     EXPECT_EQ(progreso.first().at(0).toDouble(), 0);
     g->setParentItem(nullptr);

@@ -105,6 +105,17 @@ Column {
                 ExpandingSpacer {}
             }
 
+            PropertyLabel { text: qsTr("Asynchronous"); tooltip: qsTr("Make the picture off the GUI thread") }
+            SecondColumnLayout {
+                CheckBox {
+                    text: backendValues.asynchronous.valueToString
+                    backendValue: backendValues.asynchronous
+                    implicitWidth: StudioTheme.Values.twoControlColumnWidth
+                                   + StudioTheme.Values.actionIndicatorWidth
+                }
+                ExpandingSpacer {}
+            }
+
             PropertyLabel { text: qsTr("Show hint") }
             SecondColumnLayout {
                 CheckBox {
