@@ -2,6 +2,12 @@
 
 #include "EstadoVectorial.h"
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace mathvyr {
 inline namespace interno {
 
@@ -82,6 +88,11 @@ void DibujoDeFondo::PonOcupado(bool ocupado)
 
 void DibujoDeFondo::Hilo()
 {
+#if defined(__linux__)
+    // Below the GUI thread: on a machine whose every core samples, the event loop still
+    // turns at once. The plot's own sampling threads, started from this one, inherit it.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
     for (;;) {
         std::unique_ptr<Trabajo> t;
         {
