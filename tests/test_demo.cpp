@@ -10,9 +10,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+
+#ifdef MATHVYR_DEMO_IMPRESION
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#endif
 
 #include <cmath>
 
@@ -585,6 +591,50 @@ TEST_F(DemoGuardar, UnNombreQueNoSePuedeEscribirMuestraElMotivo)
     GuardaComo(dir.filePath(QStringLiteral("bien.png")));
     EXPECT_TRUE(dialogos.cajas.empty());
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("bien.png"))));
+}
+
+
+// Print... shows a print preview: one page with the graph on it. The preview is looked
+// at once it is open and closed without printing.
+TEST_F(Demo, ImprimirMuestraLaVistaPreviaDeLaGrafica)
+{
+    auto* boton = form.findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+    ASSERT_NE(boton, nullptr);
+#ifndef MATHVYR_DEMO_IMPRESION
+    EXPECT_FALSE(boton->isEnabled());
+    GTEST_SKIP() << "built without Qt Print Support";
+#else
+    ASSERT_TRUE(boton->isEnabled());
+    const QColor fondo(0, 160, 0);  // a background no other part of the preview has
+    form.GraphVYR1->setBackground(fondo);
+    int paginas = -1, verdes = 0, intentos = 0;
+    bool vista = false;
+    QTimer espera;
+    espera.setInterval(20);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto* dialogo = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialogo) {
+            if (++intentos > 250) espera.stop();  // 5 s: no preview came
+            return;
+        }
+        espera.stop();
+        vista = true;
+        if (auto* hoja = dialogo->findChild<QPrintPreviewWidget*>()) {
+            hoja->updatePreview();
+            paginas = hoja->pageCount();
+            const QImage imagen = hoja->grab().toImage();
+            for (int y = 0; y < imagen.height(); ++y)
+                for (int x = 0; x < imagen.width(); ++x) verdes += imagen.pixelColor(x, y) == fondo;
+        }
+        dialogo->reject();
+    });
+    espera.start();
+    QTest::mouseClick(boton, Qt::LeftButton);
+    ASSERT_TRUE(vista) << "no print preview was shown";
+    EXPECT_EQ(paginas, 1);
+    EXPECT_GT(verdes, 1000) << "the graph is not on the page";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+#endif
 }
 
 } // namespace
