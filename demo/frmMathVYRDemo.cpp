@@ -1,6 +1,5 @@
 #include "frmMathVYRDemo.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -281,10 +280,11 @@ void TfrmDemo::cmdSaveAsClick()
 {
     const QString png = QStringLiteral("PNG image (*.png)"), jpeg = QStringLiteral("JPEG image (*.jpg *.jpeg)"),
                   pdf = QStringLiteral("PDF document (*.pdf)"), svg = QStringLiteral("SVG drawing (*.svg)");
-    QString filtro = png;
-    QString fichero = QFileDialog::getSaveFileName(this, QStringLiteral("Save the graph as"), QStringLiteral("graph.png"),
-                                                   QStringList{png, jpeg, pdf, svg}.join(QStringLiteral(";;")), &filtro);
-    if (fichero.isEmpty()) return;
+    QString filtro = png, fichero = QStringLiteral("graph.png");
+    if (!platform::Dialogos().NombreParaGuardar(QStringLiteral("Save the graph as"), {png, jpeg, pdf, svg}, filtro,
+                                                fichero) ||
+        fichero.isEmpty())
+        return;
     // A name typed without a suffix takes the one of the filter chosen.
     if (QFileInfo(fichero).suffix().isEmpty())
         fichero += filtro == jpeg ? QStringLiteral(".jpg")

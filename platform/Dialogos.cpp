@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -80,6 +81,19 @@ bool ManejadorDialogos::InputQuery(const QString& titulo, const QString& indicac
                                                 valor, &aceptado);
     if (aceptado) valor = texto;
     return aceptado;
+}
+
+bool ManejadorDialogos::NombreParaGuardar(const QString& titulo, const QStringList& filtros, QString& filtro,
+                                          QString& fichero)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+    QString elegido = filtro;
+    const QString nombre = QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, fichero,
+                                                        filtros.join(QStringLiteral(";;")), &elegido);
+    if (nombre.isEmpty()) return false;
+    fichero = nombre;
+    filtro = elegido;
+    return true;
 }
 
 void PonManejadorDialogos(ManejadorDialogos* manejador)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include "ExportaPlataforma.h"
 
@@ -32,6 +33,11 @@ public:
     // The input dialog: a caption, a prompt and an edit field opening with `valor`;
     // true and the typed text in `valor` when confirmed, false when cancelled.
     virtual bool InputQuery(const QString& titulo, const QString& indicacion, QString& valor);
+    // The save-file dialog: a caption, the file types offered (Qt's name filters, such
+    // as "PNG image (*.png)"), the one chosen at first in `filtro` and the name it
+    // opens with in `fichero`. True, with the name given in `fichero` and the type
+    // chosen in `filtro`, when confirmed; false (both unchanged) when cancelled.
+    virtual bool NombreParaGuardar(const QString& titulo, const QStringList& filtros, QString& filtro, QString& fichero);
 };
 
 // The hook in use; nullptr restores the Qt dialogs. The caller keeps ownership.

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "Dialogos.h"
@@ -43,8 +45,32 @@ public:
         return true;
     }
 
+    // The save-file dialog: answered with the name `guardarComo` and the type whose
+    // filter holds `tipoElegido` (when set; the one it opened with otherwise), cancelled
+    // when `guardarComo` is empty.
+    bool NombreParaGuardar(const QString& titulo, const QStringList& filtros, QString& filtro, QString& fichero) override
+    {
+        guardados.push_back({titulo, filtros, filtro, fichero});
+        if (guardarComo.isEmpty()) return false;
+        if (!tipoElegido.isEmpty()) {
+            // The type offered whose filter holds `tipoElegido` ("*.pdf"); one not
+            // offered cannot be chosen, and the dialog is cancelled.
+            const auto tipo = std::find_if(filtros.begin(), filtros.end(),
+                                           [this](const QString& f) { return f.contains(tipoElegido); });
+            if (tipo == filtros.end()) return false;
+            filtro = *tipo;
+        }
+        fichero = guardarComo;
+        return true;
+    }
+
     struct Entrada {
         QString titulo, indicacion, inicial;
+    };
+    struct Guardado {
+        QString titulo;
+        QStringList filtros;
+        QString filtroInicial, nombreInicial;
     };
     std::vector<CajaMostrada> cajas;
     std::vector<Entrada> entradas;
@@ -52,6 +78,8 @@ public:
     bool cancela = false;
     QColor colorElegido;
     std::vector<QColor> coloresIniciales;
+    std::vector<Guardado> guardados;
+    QString guardarComo, tipoElegido;
 
 private:
     platform::ManejadorDialogos* FAnterior;  // restored afterwards

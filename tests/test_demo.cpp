@@ -1,17 +1,31 @@
 // The demonstration form, driven offscreen as a user would drive it.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
+
+#ifdef MATHVYR_DEMO_IMPRESION
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#endif
 
 #include <cmath>
 
 #include "CursorDePrueba.h"
 #include "DialogosDePrueba.h"
 #include "ExpressionValidator.h"
+#include "NucleoGrafica.h"
 #include "frmMathVYRDemo.h"
 
 namespace {
@@ -420,6 +434,207 @@ TEST_F(Demo, ElCampoDeLaFuncionPropiaLlevaElValidador)
     }
     QTest::mouseClick(form.cmdShow, Qt::LeftButton);
     EXPECT_EQ(form.GraphVYR1->Custom().str(), "sqrt(x)*(x+1)");
+}
+
+
+// Save as...: the save dialog (the test's hook answers it) gives the name and the type;
+// the file written is the graph's picture in the format of the name's suffix, or of the
+// type chosen when the name has none. The form's graph is 729 x 393 pixels.
+class DemoGuardar : public Demo {
+protected:
+    DemoGuardar()
+    {
+        EXPECT_TRUE(dir.isValid());
+        Elige(form.cboFuncion, 1);  // cos: not the picture the form opens with
+    }
+    // Presses Save as... with the dialog answered with `nombre` (cancelled when empty)
+    // and the type whose filter holds `tipo` (the one it opens with when null).
+    void GuardaComo(const QString& nombre, const char* tipo = nullptr)
+    {
+        dialogos.guardarComo = nombre;
+        dialogos.tipoElegido = tipo ? QString::fromLatin1(tipo) : QString();
+        auto* boton = form.findChild<QPushButton*>(QStringLiteral("cmdSaveAs"));
+        ASSERT_NE(boton, nullptr);
+        EXPECT_EQ(boton->text(), "Save as...");
+        QTest::mouseClick(boton, Qt::LeftButton);
+    }
+    QStringList Escritos() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
+    static QByteArray Lee(const QString& fichero)
+    {
+        QFile f(fichero);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(DemoGuardar, EscribeElDibujoEnElFormatoDelNombreODelTipoElegido)
+{
+    enum class Formato { Png, Jpeg, Pdf, Svg };
+    struct Caso {
+        const char* nombre;  // as typed in the dialog
+        const char* tipo;    // the type chosen, or null for the one the dialog opens with
+        const char* escrito;
+        Formato formato;
+    };
+    const Caso casos[] = {
+        {"curva.png", nullptr, "curva.png", Formato::Png},
+        {"curva", nullptr, "curva.png", Formato::Png},  // the dialog opens with PNG
+        {"curva", "*.png", "curva.png", Formato::Png},
+        {"curva", "*.jpg", "curva.jpg", Formato::Jpeg},
+        {"curva", "*.pdf", "curva.pdf", Formato::Pdf},
+        {"curva", "*.svg", "curva.svg", Formato::Svg},
+        {"curva.svg", "*.png", "curva.svg", Formato::Svg},  // the typed suffix wins over the type
+        {"Curva.PDF", nullptr, "Curva.PDF", Formato::Pdf},
+        {"curva.jpeg", "*.pdf", "curva.jpeg", Formato::Jpeg},
+    };
+    const QSize tamano = form.GraphVYR1->size();
+    ASSERT_EQ(tamano, QSize(729, 393));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.nombre) + " as " + (c.tipo ? c.tipo : "the first type"));
+        if (c.formato == Formato::Svg && !mathvyr::NucleoGrafica::ConSvg()) continue;
+        for (const QString& f : Escritos()) QFile::remove(dir.filePath(f));
+        dialogos.cajas.clear();
+        dialogos.guardados.clear();
+
+        GuardaComo(dir.filePath(QString::fromLatin1(c.nombre)), c.tipo);
+        ASSERT_EQ(dialogos.guardados.size(), 1u);
+        EXPECT_EQ(dialogos.guardados[0].nombreInicial, "graph.png");
+        EXPECT_TRUE(dialogos.cajas.empty()) << dialogos.cajas[0].mensaje.toStdString();
+        ASSERT_EQ(Escritos(), QStringList{QString::fromLatin1(c.escrito)});
+        const QString fichero = dir.filePath(QString::fromLatin1(c.escrito));
+        const QByteArray datos = Lee(fichero);
+        switch (c.formato) {
+        case Formato::Png:
+        case Formato::Jpeg: {
+            QImageReader lector(fichero);
+            EXPECT_EQ(lector.format(), c.formato == Formato::Png ? "png" : "jpeg");
+            const QImage leida = lector.read().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(leida.size(), tamano);
+            // A PNG is the graph's picture pixel for pixel; a JPEG only close to it.
+            if (c.formato == Formato::Png) {
+                EXPECT_EQ(leida, form.GraphVYR1->toImage().convertToFormat(QImage::Format_RGB32));
+            }
+            break;
+        }
+        case Formato::Pdf: {
+            EXPECT_TRUE(datos.startsWith("%PDF-"));
+            EXPECT_TRUE(datos.trimmed().endsWith("%%EOF"));
+            // One page of the picture's size at 96 pixels an inch: 546.75 x 294.75 points.
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])"))
+                    .match(QString::fromLatin1(datos.constData(), datos.size()));
+            ASSERT_TRUE(m.hasMatch());
+            EXPECT_NEAR(m.captured(1).toDouble(), 546.75, 0.5);
+            EXPECT_NEAR(m.captured(2).toDouble(), 294.75, 0.5);
+            break;
+        }
+        case Formato::Svg: {
+            // An SVG drawing of the picture's size with the curve's colour in its strokes.
+            QXmlStreamReader x(datos);
+            ASSERT_TRUE(x.readNextStartElement());
+            EXPECT_EQ(x.name().toString(), "svg");
+            const QStringList caja =
+                x.attributes().value(QStringLiteral("viewBox")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ASSERT_EQ(caja.size(), 4);
+            EXPECT_DOUBLE_EQ(caja[2].toDouble(), 729);
+            EXPECT_DOUBLE_EQ(caja[3].toDouble(), 393);
+            const QString curva = QStringLiteral("stroke=\"%1\"").arg(form.GraphVYR1->pointsColor().name());
+            EXPECT_TRUE(QString::fromUtf8(datos).contains(curva, Qt::CaseInsensitive)) << curva.toStdString();
+            break;
+        }
+        }
+    }
+}
+
+// Cancelling the dialog writes nothing: not even the name it opened with, in the
+// current folder.
+TEST_F(DemoGuardar, CancelarNoEscribeNada)
+{
+    const QString antes = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    GuardaComo(QString());
+    QDir::setCurrent(antes);
+    EXPECT_EQ(dialogos.guardados.size(), 1u);
+    EXPECT_EQ(Escritos(), QStringList());
+    EXPECT_TRUE(dialogos.cajas.empty());
+}
+
+// A name the graph cannot write shows the graph's reason in an error box, writes
+// nothing, and the next name that can be written is saved.
+TEST_F(DemoGuardar, UnNombreQueNoSePuedeEscribirMuestraElMotivo)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("carpeta.png")));
+    struct Caso {
+        const char* nombre;
+        const char* tipo;
+        const char* motivo;  // a word the reason holds
+    };
+    const Caso casos[] = {
+        {"no/such/dir/a.png", nullptr, "cannot write"},
+        {"no/such/dir/a", "*.pdf", "cannot write"},
+        {"no/such/dir/a.svg", nullptr, "cannot write"},
+        {"a.xyz", "*.png", "unknown"},
+        {"carpeta.png", nullptr, "cannot write"},  // a folder
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dialogos.cajas.clear();
+        GuardaComo(dir.filePath(QString::fromLatin1(c.nombre)), c.tipo);
+        ASSERT_EQ(dialogos.cajas.size(), 1u);
+        EXPECT_EQ(dialogos.cajas[0].tipo, platform::TMsgDlgType::mtError);
+        EXPECT_EQ(dialogos.cajas[0].mensaje, form.GraphVYR1->exportError());
+        EXPECT_FALSE(dialogos.cajas[0].mensaje.isEmpty());
+        EXPECT_TRUE(dialogos.cajas[0].mensaje.contains(QLatin1String(c.motivo))) << dialogos.cajas[0].mensaje.toStdString();
+        EXPECT_EQ(Escritos(), QStringList{QStringLiteral("carpeta.png")});
+    }
+    dialogos.cajas.clear();
+    GuardaComo(dir.filePath(QStringLiteral("bien.png")));
+    EXPECT_TRUE(dialogos.cajas.empty());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("bien.png"))));
+}
+
+
+// Print... shows a print preview: one page with the graph on it. The preview is looked
+// at once it is open and closed without printing.
+TEST_F(Demo, ImprimirMuestraLaVistaPreviaDeLaGrafica)
+{
+    auto* boton = form.findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+    ASSERT_NE(boton, nullptr);
+#ifndef MATHVYR_DEMO_IMPRESION
+    EXPECT_FALSE(boton->isEnabled());
+    GTEST_SKIP() << "built without Qt Print Support";
+#else
+    ASSERT_TRUE(boton->isEnabled());
+    const QColor fondo(0, 160, 0);  // a background no other part of the preview has
+    form.GraphVYR1->setBackground(fondo);
+    int paginas = -1, verdes = 0, intentos = 0;
+    bool vista = false;
+    QTimer espera;
+    espera.setInterval(20);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto* dialogo = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialogo) {
+            if (++intentos > 250) espera.stop();  // 5 s: no preview came
+            return;
+        }
+        espera.stop();
+        vista = true;
+        if (auto* hoja = dialogo->findChild<QPrintPreviewWidget*>()) {
+            hoja->updatePreview();
+            paginas = hoja->pageCount();
+            const QImage imagen = hoja->grab().toImage();
+            for (int y = 0; y < imagen.height(); ++y)
+                for (int x = 0; x < imagen.width(); ++x) verdes += imagen.pixelColor(x, y) == fondo;
+        }
+        dialogo->reject();
+    });
+    espera.start();
+    QTest::mouseClick(boton, Qt::LeftButton);
+    ASSERT_TRUE(vista) << "no print preview was shown";
+    EXPECT_EQ(paginas, 1);
+    EXPECT_GT(verdes, 1000) << "the graph is not on the page";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+#endif
 }
 
 } // namespace
