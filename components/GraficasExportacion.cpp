@@ -149,7 +149,7 @@ void NucleoGrafica::Pinta(QPainter& pintor, const QRectF& destino, int W, int H)
     pintor.translate(destino.topLeft());
     pintor.scale(destino.width() / W, destino.height() / H);
     pintor.setClipRect(QRectF(0, 0, W, H), Qt::IntersectClip);
-    EstiloDeVista estilo = EstiloDe(d.FColores, d.FGrosor, d.FModo == ModoPuntos, d.FFuente);
+    EstiloDeVista estilo = EstiloDe(ColoresMostrados(), d.FGrosor, d.FModo == ModoPuntos, d.FFuente);
     estilo.fuenteDePintura = FuenteDePintura(d.FFuente, pintor);
     estilo.conFuenteDePintura = true;
 

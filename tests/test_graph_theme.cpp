@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <gtest/gtest.h>
 
@@ -109,6 +111,33 @@ TEST(Paleta, OtrosColoresNoMuestreanDeNuevo)
 }
 
 // The accessible interface: a chart named after what it plots and described by the
+
+// The picture drawn elsewhere (an image, a painter: PDF, SVG, a printer) is in the
+// colours the control shows: the palette's while usePalette is on.
+TEST(Paleta, LaExportacionSigueLaPaleta)
+{
+    for (bool libre : {false, true}) {
+        TGraphVYR g;
+        g.resize(120, 80);
+        if (libre) g.setViewRect(QRectF(-3, -2, 6, 4));
+        g.setPalette(Paleta(QColor(0x2a, 0x2a, 0x2a), QColor(0xe6, 0xe6, 0xe6), QColor(0xff, 0xa0, 0x40)));
+        g.setUsePalette(true);
+        EXPECT_EQ(g.toImage().pixel(1, 1) & 0xFFFFFFu, 0x2A2A2Au) << libre;
+        QImage destino(120, 80, QImage::Format_RGB32);
+        destino.fill(Qt::white);
+        QPainter p(&destino);
+        g.render(&p, QRectF(0, 0, 120, 80));
+        p.end();
+        EXPECT_EQ(destino.pixel(1, 1) & 0xFFFFFFu, 0x2A2A2Au) << libre;
+        g.setUsePalette(false);
+        destino.fill(Qt::white);
+        p.begin(&destino);
+        g.render(&p, QRectF(0, 0, 120, 80));
+        p.end();
+        EXPECT_EQ(destino.pixel(1, 1) & 0xFFFFFFu, 0x000000u) << libre;  // the stored background: black
+    }
+}
+
 // rectangle it shows, a name the program set winning.
 TEST(Accesibilidad, NombreYDescripcionDicenLoQueSeTraza)
 {
