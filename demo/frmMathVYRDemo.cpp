@@ -79,6 +79,14 @@ TfrmDemo::TfrmDemo(QWidget* parent) : QWidget(parent)
     connect(cmdSaveAs, &QPushButton::clicked, this, &TfrmDemo::cmdSaveAsClick);
     connect(cmdPrint, &QPushButton::clicked, this, &TfrmDemo::cmdPrintClick);
     connect(chkDark, &QCheckBox::clicked, this, &TfrmDemo::chkDarkClick);
+    // Plots in the background: the form answers while a large plot is made, and the
+    // progress bar moves.
+    chkAsynchronous = new QCheckBox(QStringLiteral("Plot in the background"), TabSheet1);
+    chkAsynchronous->setObjectName(QStringLiteral("chkAsynchronous"));
+    chkAsynchronous->setGeometry(416, 508, 150, 17);
+    chkAsynchronous->setToolTip(QStringLiteral("Writes return at once; the graph is plotted on a thread of its own"));
+    setTabOrder(chkDark, chkAsynchronous);
+    connect(chkAsynchronous, &QCheckBox::toggled, GraphVYR1, &TGraphVYR::setAsynchronous);
     connect(cmdCalculate, &QPushButton::clicked, this, &TfrmDemo::cmdCalculateClick);
     connect(EvalVYR1, &TEvalVYR::OnErrorSyntax, this, &TfrmDemo::EvalVYR1ErrorSyntax);
     connect(EvalVYR1, &TEvalVYR::OnErrorExecute, this, &TfrmDemo::EvalVYR1ErrorExecute);

@@ -60,4 +60,5 @@ private:
     // The graph's export: Save as... and Print..., at the right of the page's last row.
     QPushButton* cmdSaveAs = nullptr;
     QPushButton* cmdPrint = nullptr;
+    QCheckBox* chkAsynchronous = nullptr;
 };

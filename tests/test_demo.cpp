@@ -437,6 +437,26 @@ TEST_F(Demo, ElCampoDeLaFuncionPropiaLlevaElValidador)
 }
 
 
+// "Plot in the background": the graph plots off the GUI thread, the write returns before
+// the picture, and the picture that comes is the one the graph draws in its writes.
+TEST_F(Demo, ElDibujoEnSegundoPlanoDaElMismoDibujo)
+{
+    auto* caja = form.findChild<QCheckBox*>(QStringLiteral("chkAsynchronous"));
+    ASSERT_NE(caja, nullptr);
+    EXPECT_FALSE(form.GraphVYR1->asynchronous());
+    caja->click();
+    EXPECT_TRUE(form.GraphVYR1->asynchronous());
+    Elige(form.cboFuncion, 1);
+    EXPECT_TRUE(form.GraphVYR1->busy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.GraphVYR1->busy(); }, 60000));
+    const QImage enSegundoPlano = form.GraphVYR1->grab().toImage();
+    caja->click();
+    EXPECT_FALSE(form.GraphVYR1->asynchronous());
+    Elige(form.cboFuncion, 0);
+    Elige(form.cboFuncion, 1);
+    EXPECT_EQ(form.GraphVYR1->grab().toImage(), enSegundoPlano);
+}
+
 // Save as...: the save dialog (the test's hook answers it) gives the name and the type;
 // the file written is the graph's picture in the format of the name's suffix, or of the
 // type chosen when the name has none. The form's graph is 729 x 393 pixels.
