@@ -21,8 +21,13 @@ struct DibujoDeFondo::Trabajo {
 };
 
 DibujoDeFondo::DibujoDeFondo(QObject* receptor, NucleoGrafica& nucleo, Avisos avisos)
-    : FReceptor(receptor), FNucleo(nucleo), FAvisos(std::move(avisos))
+    : FNucleo(nucleo), FAvisos(std::move(avisos))
 {
+    // Progress every 1 % of a plot of a fifth of a second is a report every 2 ms: a
+    // collection every 10 ms keeps a progress bar moving without waking the GUI thread
+    // for each.
+    FRecogida.setInterval(10);
+    QObject::connect(&FRecogida, &QTimer::timeout, receptor, [this] { Recoge(); });
 }
 
 DibujoDeFondo::~DibujoDeFondo()
@@ -60,16 +65,20 @@ bool DibujoDeFondo::Pide(int W, int H, double razon, bool conProgreso)
     }
     FHayTrabajo.notify_one();
     FPedido = t;
+    FRecogida.start();
     PonOcupado(true);
     return false;
 }
 
 void DibujoDeFondo::Detiene()
 {
-    ++FGeneracion;  // whatever the running plot still sends is dropped
+    ++FGeneracion;  // whatever the running plot still leaves is dropped
+    FRecogida.stop();
     const std::lock_guard<std::mutex> cerrojo(FCerrojo);
     FSiguiente.reset();
     if (FCancelarActual) *FCancelarActual = true;
+    FProgresoDejado.clear();
+    FHecha.reset();
 }
 
 void DibujoDeFondo::Cancela()
@@ -108,28 +117,40 @@ void DibujoDeFondo::Hilo()
         std::function<void(double)> progreso;
         if (t->conProgreso)
             progreso = [this, g](double p) {
-                QMetaObject::invokeMethod(
-                    FReceptor,
-                    [this, g, p] {
-                        if (g == FGeneracion && FAvisos.progreso) FAvisos.progreso(p);
-                    },
-                    Qt::QueuedConnection);
+                const std::lock_guard<std::mutex> cerrojo(FCerrojo);
+                FProgresoDejado.emplace_back(g, p);
             };
         t->copia->Dibuja(t->W, t->H, t->razon, progreso);
-        {
-            const std::lock_guard<std::mutex> cerrojo(FCerrojo);
-            FCancelarActual.reset();
-        }
+        t->copia->PonEnSegundoPlano(nullptr);  // its flag goes with this request
+        const std::lock_guard<std::mutex> cerrojo(FCerrojo);
+        FCancelarActual.reset();
         if (*t->cancelada) continue;
-        std::shared_ptr<NucleoGrafica> hecha = std::move(t->copia);
-        hecha->PonEnSegundoPlano(nullptr);  // its flag goes with this request
-        QMetaObject::invokeMethod(FReceptor, [this, g, hecha] { Entrega(g, hecha); }, Qt::QueuedConnection);
+        FHecha = std::move(t->copia);
+        FGeneracionHecha = g;
     }
 }
 
-void DibujoDeFondo::Entrega(long generacion, const std::shared_ptr<NucleoGrafica>& hecha)
+void DibujoDeFondo::Recoge()
 {
-    if (generacion != FGeneracion) return;
+    std::vector<std::pair<long, double>> progreso;
+    std::shared_ptr<NucleoGrafica> hecha;
+    long generacionHecha = 0;
+    {
+        const std::lock_guard<std::mutex> cerrojo(FCerrojo);
+        progreso.swap(FProgresoDejado);
+        hecha = std::move(FHecha);
+        generacionHecha = FGeneracionHecha;
+    }
+    // A handler may write and so start another plot: each report, and the picture, is
+    // checked against the generation current when it is delivered.
+    for (const auto& [g, p] : progreso)
+        if (g == FGeneracion && FAvisos.progreso) FAvisos.progreso(p);
+    if (hecha && generacionHecha == FGeneracion && FOcupado) Entrega(hecha);
+}
+
+void DibujoDeFondo::Entrega(const std::shared_ptr<NucleoGrafica>& hecha)
+{
+    FRecogida.stop();
     FNucleo.Adopta(*hecha);
     FHayHecho = true;
     FHecho = FPedido;
