@@ -176,6 +176,13 @@ long double TEvalVYR::Evalua(long double x)
     return motor.EvaluaAparte(motor.Posfija(), x, &TEvalVYR::AvisaFallo, this);
 }
 
+std::size_t TEvalVYR::Evalua(const long double* x, long double* y, std::size_t n)
+{
+    if (n == 0) return 0;
+    Motor& motor = FDatos->FMotor;
+    return motor.EvaluaBloque(motor.Posfija(), x, y, n);
+}
+
 // A failure of Evalua set _Error: it says why, and the flag's change is announced.
 void TEvalVYR::AvisaFallo(void* evaluador)
 {
@@ -203,6 +210,11 @@ double TEvalVYR::x_valueDouble() const { return mathvyr::ADoble(FDatos->Fx_value
 void TEvalVYR::setX_value(double value) { NuevaX(value); }
 void TEvalVYR::setWithRadians(bool value) { CambiaRadianes(value); }
 double TEvalVYR::resultDouble() const { return mathvyr::ADoble(FDatos->F_Result); }
+
+void platform::interno::ADobles(const long double* v, double* d, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) d[i] = mathvyr::ADoble(v[i]);
+}
 
 void platform::interno::PonSinEvaluar(TEvalVYR& evaluador, long double x, bool radianes)
 {

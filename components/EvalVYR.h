@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QRect>
 #include <QString>
+#include <cstddef>
 #include <memory>
 
 #include <MathVYR/CadLeer.h>
@@ -44,6 +45,9 @@ inline namespace interno {
 // its expression): the next evaluation uses them and the next write announces them.
 // For MathVYR's Qt Quick module.
 MATHVYR_EXPORT void PonSinEvaluar(TEvalVYR& evaluador, long double x, bool radianes);
+// Rounds v[0..n) to double into d as the engine rounds, whatever the caller's settings
+// (to nearest; beyond double's range an infinity). For MathVYR's Qt Quick module.
+MATHVYR_EXPORT void ADobles(const long double* v, double* d, std::size_t n);
 } // namespace interno
 } // namespace platform
 
@@ -166,6 +170,12 @@ public:
     /// sets _Error (which stays set until a writer clears it); when that changes _Error,
     /// _ErrorChanged and the error description's signals follow.
     long double Evalua(long double x);
+    /// The accepted expression at the `n` values of `x`, into `y` (which may be `x`), in
+    /// one call under the engine's settings set once: `y[i]` is what Evalua(x[i]) returns,
+    /// bit for bit, or a quiet NaN where that evaluation fails. A block is a computation,
+    /// not a write: x_value, _Result, the flags and the error description are not
+    /// touched and no signal is raised. Returns how many evaluations failed.
+    std::size_t Evalua(const long double* x, long double* y, std::size_t n);
 
     /// What is wrong with the expression or why the last evaluation failed: a
     /// MathVYR::ExpressionError, 0 when nothing is. A refused text sets the code of the

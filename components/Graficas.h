@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <cstdint>
+#include <cstddef>
 #include <memory>
 
 #include <MathVYR/CadLeer.h>
@@ -298,6 +299,13 @@ public:
     /// left set by an earlier point does not change its value (the flag stays set until
     /// its owner clears it).
     long double Evalua(long double x);
+    /// The plotted function at the `n` values of `x`, into `y` (which may be `x`): in one
+    /// call, under the engine's settings set once, as the plot samples it. `y[i]` is
+    /// Evalua(x[i]) rounded to double, bit for bit, or a quiet NaN where that point
+    /// fails. A block is a computation, not a write: the point-failure flag is not
+    /// touched and no signal is raised. Returns how many points failed. Safe on distinct
+    /// graphs in distinct threads, as the rest.
+    std::size_t Evalua(const double* x, double* y, std::size_t n);
     /// The point-failure flag: set by a failed point, cleared only by its owner.
     bool ErrorPunto() const;
     /// Sets or clears the point-failure flag.

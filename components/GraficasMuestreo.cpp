@@ -88,12 +88,13 @@ void MuestreoParalelo::EvaluaParte(int participante, int desde, int hasta)
     // in doubles as the one-core plot evaluates it: x is always finite here (u is a
     // position in the control, the scale at least 1), so a sample fails where the
     // engine faults or its value is not a finite double.
+    // The part is evaluated by the engine's block path, x and values in the same array.
     mathvyr::MotorExpresion<double>& motor = FMotores[static_cast<std::size_t>(participante)].motor;
+    for (int i = desde; i < hasta; ++i) valor[i] = AbscisaDoble(u[i], FEscala);
+    motor.EvaluaBloque(motor.Posfija(), valor + desde, valor + desde, static_cast<std::size_t>(hasta - desde));
     for (int i = desde; i < hasta; ++i) {
-        motor.PonError(false);
-        const double v = motor.EvaluaEnEntorno(motor.Posfija(), AbscisaDoble(u[i], FEscala));
-        fallo[i] = motor.Error() || !std::isfinite(v);
-        valor[i] = fallo[i] ? 0 : v;
+        fallo[i] = !std::isfinite(valor[i]);  // a failed point is a NaN
+        if (fallo[i]) valor[i] = 0;
     }
 }
 

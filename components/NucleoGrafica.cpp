@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "CustomActual.h"
 #include "Graficas.h"
@@ -130,6 +131,30 @@ long double NucleoGrafica::Evalua(long double x)
     return v;
 }
 
+std::size_t NucleoGrafica::EvaluaBloque(const double* x, double* y, std::size_t n)
+{
+    Datos& d = *FDatos;
+    MotorExpresion<double>& motor = d.FMotor;
+    // The custom expression: the engine fails exactly where Evalua does (a fault, a
+    // value or an x that is not finite).
+    if (!d.FPura) return motor.EvaluaBloque(motor.Posfija(), x, y, n);
+    const EntornoFlotante entorno;
+    const FuncionPura f = d.FPura;
+    const bool radianes = motor.Radianes();
+    std::size_t fallos = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const long double xi = x[i];
+        const long double v = f(xi, radianes);
+        if (PuntoFallido(v, xi)) [[unlikely]] {
+            y[i] = std::numeric_limits<double>::quiet_NaN();
+            ++fallos;
+        } else {
+            y[i] = static_cast<double>(v);
+        }
+    }
+    return fallos;
+}
+
 long double NucleoGrafica::EvaluaCustom(long double x)
 {
     const EntornoFlotante entorno;  // x is converted under the engine's settings too
@@ -181,3 +206,8 @@ void NucleoGrafica::PonErrorPunto(bool error) { FDatos->FMotor.PonError(error); 
 // TGraphVYR's point evaluation is defined here, next to the core's, so that the call
 // from one to the other is inlined: it is the public path of every point.
 long double TGraphVYR::Evalua(long double x) { return FDatos->FNucleo.Evalua(x); }
+std::size_t TGraphVYR::Evalua(const double* x, double* y, std::size_t n)
+{
+    if (n == 0) return 0;
+    return FDatos->FNucleo.EvaluaBloque(x, y, n);
+}

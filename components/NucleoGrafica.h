@@ -89,6 +89,10 @@ public:
     // Each call evaluates at its own x: a flag set before does not stop it, and is
     // cleared only by the owner.
     long double Evalua(long double x);
+    // The plotted function at x[0..n) into y, under the engine's settings set once: y[i]
+    // is Evalua(x[i]) rounded to double, or a quiet NaN where that point fails; the
+    // point-failure flag is not touched. Returns how many failed.
+    std::size_t EvaluaBloque(const double* x, double* y, std::size_t n);
     // The custom expression at x, as the engine gives it (no failure check), each call
     // on its own as above.
     long double EvaluaCustom(long double x);

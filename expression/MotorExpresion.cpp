@@ -1,6 +1,7 @@
 #include "MotorExpresion.h"
 
 #include <charconv>
+#include <limits>
 
 #include "Aritmetica.h"
 
@@ -433,6 +434,31 @@ T MotorExpresion<T>::EvaluaAparte(const TPosfija& p, T x, void (*alFallar)(void*
     }
     if (!antes) alFallar(contexto);
     return r;
+}
+
+template <typename T>
+std::size_t MotorExpresion<T>::EvaluaBloque(const TPosfija& p, const T* x, T* y, std::size_t n)
+{
+    const ProgramaCompilado* compilado = p.Compilado();
+    const EntornoFlotante entorno(compilado && compilado->SoloX87() ? EntornoFlotante::Unidades::SoloX87
+                                                                     : EntornoFlotante::Unidades::Ambas);
+    const bool antes = FError;
+    const ClaseDeFalla fallaAntes = FUltimaFalla;
+    std::size_t fallos = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        FError = false;
+        const T xi = x[i];
+        T r;
+        if (!EvaluaCompilado(p, xi, r)) r = EvaluaConInterprete(p, xi);
+        if (FError) [[unlikely]] {
+            r = std::numeric_limits<T>::quiet_NaN();
+            ++fallos;
+        }
+        y[i] = r;
+    }
+    FError = antes;
+    FUltimaFalla = fallaAntes;
+    return fallos;
 }
 
 template <typename T>

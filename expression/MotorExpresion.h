@@ -96,6 +96,12 @@ public:
     }
     // The same evaluation by the interpreter alone: the reference for compiled code.
     T EvaluaInterpretando(const TPosfija& p, T x);
+    // Many evaluations in one call, under the engine's settings set once: y[i] is the
+    // value EvaluaAparte gives at x[i], bit for bit, or a quiet NaN where that fails.
+    // The error flag and the kind of the last fault are as they were before the call
+    // (a block is a computation, not a write); returns how many failed. x and y may be
+    // the same array.
+    std::size_t EvaluaBloque(const TPosfija& p, const T* x, T* y, std::size_t n);
     // a c b for the right operand b, operator c and left operand a.
     T OperacionesBinarias(T b, char c, T a);
     // The named function with letter c applied to v.

@@ -4,6 +4,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include <MathVYR/Texto8Bits.h>
 
@@ -80,6 +82,17 @@ QString EvaluadorQuick::expression() const
 double EvaluadorQuick::xValue() const { return FDatos->completo ? FEvaluador.x_valueDouble() : FDatos->x; }
 bool EvaluadorQuick::radians() const { return FDatos->completo ? FEvaluador.WithRadians() : FDatos->radianes; }
 double EvaluadorQuick::result() const { return FDatos->resultadoDoble; }
+
+QList<double> EvaluadorQuick::evaluateMany(const QList<double>& xs)
+{
+    std::vector<long double> valores(xs.begin(), xs.end());
+    FEvaluador.Evalua(valores.data(), valores.data(), valores.size());
+    QList<double> ys(xs.size());
+    platform::ADobles(valores.data(), ys.data(), valores.size());
+    for (double& y : ys)
+        if (!std::isfinite(y)) y = std::numeric_limits<double>::quiet_NaN();  // beyond QML's real
+    return ys;
+}
 bool EvaluadorQuick::hasSyntaxError() const { return FEvaluador._ErrorSyntax(); }
 bool EvaluadorQuick::hasExecuteError() const { return FEvaluador._ErrorExecute() || FDatos->desborde; }
 bool EvaluadorQuick::hasError() const { return FEvaluador._Error() || FDatos->desborde; }

@@ -58,6 +58,11 @@ public:
     void setXValue(double value);
     void setRadians(bool value);
 
+    // The expression at every x of `xs`, in one call (TEvalVYR's block path): NaN where
+    // an evaluation fails, or where its long double result is beyond QML's real. Nothing
+    // of the evaluator changes and no signal is raised.
+    Q_INVOKABLE QList<double> evaluateMany(const QList<double>& xs);
+
     // The component itself, for C++ code that wants its long double interface.
     TEvalVYR& evaluador() { return FEvaluador; }
 

@@ -482,6 +482,13 @@ double GraficaQuick::valueAt(double x)
     return FDatos->nucleo.ValorEn(x, y) ? y : std::numeric_limits<double>::quiet_NaN();
 }
 
+QList<double> GraficaQuick::valuesAt(const QList<double>& xs)
+{
+    QList<double> ys = xs;
+    FDatos->nucleo.EvaluaBloque(ys.data(), ys.data(), static_cast<std::size_t>(ys.size()));
+    return ys;
+}
+
 bool GraficaQuick::saveImage(const QUrl& url)
 {
     mathvyr::NucleoGrafica& nucleo = FDatos->nucleo;

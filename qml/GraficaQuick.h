@@ -132,6 +132,9 @@ public:
     Q_INVOKABLE QPointF mapFromGraph(const QPointF& point) const;
     // The plotted function at x as the pictures compute it; NaN where the point fails.
     Q_INVOKABLE double valueAt(double x);
+    // The plotted function at every x of `xs`, in one call (TGraphVYR's block path): as
+    // the widget's Evalua(x, y, n), NaN where a point fails.
+    Q_INVOKABLE QList<double> valuesAt(const QList<double>& xs);
 
     // Export (as TGraphVYR::saveImage): writes the picture of the item's size to the
     // local file `url` names, in the format of its suffix (.png, .jpg, .jpeg, .bmp, .pdf,

@@ -1100,3 +1100,39 @@ TEST(GraphVYR, SaveImageEscribeElDibujo)
     QMetaObject::invokeMethod(quick.item.get(), "exportError", Q_RETURN_ARG(QString, porque));
     EXPECT_FALSE(porque.isEmpty());
 }
+
+// The block paths from JavaScript: an array in, an array out, NaN where a point fails
+// (for the evaluator also where a long double result is beyond QML's real), nothing of
+// the component changed.
+TEST(QmlBloque, EvaluateManyYValuesAtDanLosValoresDeCadaPunto)
+{
+    // Called from JavaScript once the component is complete, as a program calls it.
+    const auto llama = [](QObject* o) {
+        QVariant r;
+        EXPECT_TRUE(QMetaObject::invokeMethod(o, "muchos", Q_RETURN_ARG(QVariant, r)));
+        return r.toList();
+    };
+    auto e = CreaQml(QStringLiteral("EvalVYR { expression: \"1/x+x*x\"; xValue: 2; "
+                                    "function muchos() { return evaluateMany([1, 0, 4, -2, 1e200]) } }"));
+    const QVariantList ys = llama(e.get());
+    ASSERT_EQ(ys.size(), 5);
+    const double esperado[] = {2, std::nan(""), 16.25, 3.5, std::nan("")};
+    for (int i = 0; i < 5; ++i) {
+        const double y = ys.at(i).toDouble();
+        if (std::isnan(esperado[i]))
+            EXPECT_TRUE(std::isnan(y)) << i;
+        else
+            EXPECT_EQ(y, esperado[i]) << i;
+    }
+    EXPECT_EQ(e->property("result").toDouble(), 4.5);
+    EXPECT_FALSE(e->property("hasError").toBool());
+
+    auto g = CreaQml(QStringLiteral("GraphVYR { functionKind: GraphVYR.Log; "
+                                    "function muchos() { return valuesAt([1, 0, -1, Math.E]) } }"));
+    const QVariantList gy = llama(g.get());
+    ASSERT_EQ(gy.size(), 4);
+    EXPECT_EQ(gy.at(0).toDouble(), 0);
+    EXPECT_TRUE(std::isnan(gy.at(1).toDouble()));
+    EXPECT_TRUE(std::isnan(gy.at(2).toDouble()));
+    EXPECT_EQ(gy.at(3).toDouble(), 1);
+}
