@@ -457,6 +457,36 @@ TEST_F(Demo, ElDibujoEnSegundoPlanoDaElMismoDibujo)
     EXPECT_EQ(form.GraphVYR1->grab().toImage(), enSegundoPlano);
 }
 
+// A long plot in the background, started from the form's own controls (Scale 1 at
+// 0.0001 samples millions of points): while it runs the progress bar stands part-way
+// and the graph keeps the picture it had; at the end the bar is full and the picture
+// is the new one.
+TEST_F(Demo, DuranteUnDibujoEnSegundoPlanoLaBarraAvanzaYQuedaElDibujoAnterior)
+{
+    QTest::mouseClick(form.findChild<QCheckBox*>(QStringLiteral("chkAsynchronous")), Qt::LeftButton);
+    ASSERT_TRUE(form.GraphVYR1->asynchronous());
+    const int diezMilesima = form.cboPrecision->findText(QStringLiteral("0.0001"));
+    ASSERT_GE(diezMilesima, 0);
+    Elige(form.cboPrecision, diezMilesima);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.GraphVYR1->busy(); }, 60000));
+    const QImage anterior = form.GraphVYR1->grab().toImage();
+
+    form.SpinEdit1->setFocus();
+    form.SpinEdit1->selectAll();
+    QTest::keyClicks(form.SpinEdit1, QStringLiteral("1"));
+    ASSERT_EQ(form.GraphVYR1->Scale(), 1);
+    EXPECT_TRUE(form.GraphVYR1->busy());
+    const auto partePorDelante = [&] { return form.Progress->value() > 0 && form.Progress->value() < 100; };
+    (void)QTest::qWaitFor([&] { return !form.GraphVYR1->busy() || partePorDelante(); }, 60000);
+    ASSERT_TRUE(form.GraphVYR1->busy() && partePorDelante())
+        << "the bar was not seen part-way during the plot: " << form.Progress->value();
+    EXPECT_EQ(form.GraphVYR1->grab().toImage(), anterior);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.GraphVYR1->busy(); }, 60000));
+    EXPECT_EQ(form.Progress->value(), 100);
+    EXPECT_NE(form.GraphVYR1->grab().toImage(), anterior);
+}
+
 // Save as...: the save dialog (the test's hook answers it) gives the name and the type;
 // the file written is the graph's picture in the format of the name's suffix, or of the
 // type chosen when the name has none. The form's graph is 729 x 393 pixels.

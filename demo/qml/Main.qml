@@ -1,5 +1,8 @@
 // The QML example: the graph with its controls, and the evaluator with a slider. The
 // graph opens in the free view, explored with the wheel, a drag, a pinch and the keys.
+// "Dark" gives the application a dark palette (main.cpp sets it when `dark` changes)
+// and the graph draws in it; "In the background" plots on a thread of its own, with
+// the progress bar shown while a plot runs.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -11,6 +14,9 @@ ApplicationWindow {
     height: 640
     visible: true
     title: "MathVYR in Qt Quick"
+
+    // Read by main.cpp, which sets the application's palette.
+    readonly property bool dark: oscuro.checked
 
     RowLayout {
         anchors.fill: parent
@@ -32,6 +38,8 @@ ApplicationWindow {
             interactive: true
             curveWidth: grosor.value
             showLabels: etiquetas.checked
+            usePalette: oscuro.checked
+            asynchronous: enFondo.checked
             onNotifyXY: (x, y) => posicion.text = "x = " + x.toFixed(2) + "   y = " + y.toFixed(2)
             onNotifyProgress: (p) => progreso.value = p
             onError: estado.text = "Error in expresion"
@@ -96,7 +104,12 @@ ApplicationWindow {
                     Label { text: "Wheel, drag, + - arrows, Home"; font.italic: true }
                 }
             }
-            ProgressBar { id: progreso; from: 0; to: 100; Layout.fillWidth: true }
+            RowLayout {
+                CheckBox { id: oscuro; text: "Dark" }
+                CheckBox { id: enFondo; text: "In the background" }
+            }
+            // Seen while a plot runs in the background; its room is kept, so nothing below moves.
+            ProgressBar { id: progreso; from: 0; to: 100; Layout.fillWidth: true; opacity: grafica.busy ? 1 : 0 }
             Label { id: posicion; text: "x = 0   y = 0" }
             Label { id: estado; color: "red" }
 
