@@ -7,6 +7,11 @@
 // (platform/EstadoVectorial.h). Each hand-written expression computes what the engine
 // means (-x^2 is (-x)^2 here; muparser reads it as -(x^2)): the times are what is
 // compared. Also counts the allocations made while evaluating.
+//
+// Also the block paths (TGraphVYR::Evalua(x, y, n), TEvalVYR::Evalua(x, y, n) over all
+// the x values in one call) beside muparser's bulk mode, and rows named "..._dirty"
+// timed as a Qt program calls: the AVX upper state left dirty before the timing, as a
+// GUI application leaves it, not cleared by the benchmark.
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -111,6 +116,51 @@ void Recorre(benchmark::State& state, F&& f)
         static_cast<double>(asignaciones) / (static_cast<double>(Puntos) * static_cast<double>(state.iterations()));
 }
 
+// Leaves the upper halves of the AVX registers dirty, as a Qt GUI application does.
+void EnsuciaEstadoVectorial()
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (__builtin_cpu_supports("avx")) __asm__ volatile("vpcmpeqd %%ymm15, %%ymm15, %%ymm15" ::: "xmm15");
+#endif
+}
+
+// Times f over every x as a program calls it: the vector state dirty at the start, and
+// nothing of the benchmark's clearing it.
+template <typename T, typename F>
+void RecorreSucio(benchmark::State& state, F&& f)
+{
+    const auto& xs = Abscisas<T>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        EnsuciaEstadoVectorial();
+        state.ResumeTiming();
+        T suma = 0;
+        for (T x : xs) suma += f(x);
+        benchmark::DoNotOptimize(suma);
+    }
+    state.counters["items"] = Puntos;
+}
+
+// Times one block call over all the x values (into a buffer kept between passes).
+template <typename T, typename F>
+void RecorreEnBloque(benchmark::State& state, F&& bloque)
+{
+    const auto& xs = Abscisas<T>();
+    std::vector<T> ys(xs.size());
+    std::size_t asignaciones = 0;
+    platform::LimpiaEstadoVectorial();
+    for (auto _ : state) {
+        const std::size_t antes = bench::Asignaciones();
+        bloque(xs.data(), ys.data(), xs.size());
+        asignaciones += bench::Asignaciones() - antes;
+        benchmark::DoNotOptimize(ys.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["items"] = Puntos;
+    state.counters["allocs/item"] =
+        static_cast<double>(asignaciones) / (static_cast<double>(Puntos) * static_cast<double>(state.iterations()));
+}
+
 template <typename T>
 void Motor(benchmark::State& state, const Expresion& e)
 {
@@ -191,6 +241,66 @@ void Grafica(benchmark::State& state, const Expresion& e)
     });
 }
 
+// The block paths of both components.
+void GraficaEnBloque(benchmark::State& state, const Expresion& e)
+{
+    TGraphVYR grafica;
+    grafica.NuevaExpresion(e.nombre);
+    grafica.NuevaFuncion(TGraphVYR::_Custom);
+    RecorreEnBloque<double>(state, [&](const double* x, double* y, std::size_t n) { grafica.Evalua(x, y, n); });
+}
+
+void EvaluadorEnBloque(benchmark::State& state, const Expresion& e)
+{
+    TEvalVYR evaluador;
+    evaluador.NuevaExpresion(e.nombre);
+    RecorreEnBloque<long double>(state,
+                                 [&](const long double* x, long double* y, std::size_t n) { evaluador.Evalua(x, y, n); });
+}
+
+// The per-call public paths and muparser as a Qt program calls them (state dirty).
+void GraficaSucia(benchmark::State& state, const Expresion& e)
+{
+    TGraphVYR grafica;
+    grafica.NuevaExpresion(e.nombre);
+    grafica.NuevaFuncion(TGraphVYR::_Custom);
+    RecorreSucio<double>(state, [&](double x) {
+        grafica.PonErrorPunto(false);
+        return static_cast<double>(grafica.Evalua(x));
+    });
+}
+
+void EvaluadorSucio(benchmark::State& state, const Expresion& e)
+{
+    TEvalVYR evaluador;
+    evaluador.NuevaExpresion(e.nombre);
+    RecorreSucio<long double>(state, [&](long double x) { return evaluador.Evalua(x); });
+}
+
+void MuParserSucio(benchmark::State& state, const Expresion& e)
+{
+    double variable = 0;
+    mu::Parser p;
+    p.DefineVar("x", &variable);
+    p.SetExpr(e.muparser);
+    p.Eval();
+    RecorreSucio<double>(state, [&](double x) {
+        variable = x;
+        return p.Eval();
+    });
+}
+
+// muparser's bulk mode: x an array, every result in one call (one thread: ./run bench
+// sets OMP_NUM_THREADS=1, as the block path uses one).
+void MuParserEnBloque(benchmark::State& state, const Expresion& e)
+{
+    std::vector<double> xs = Abscisas<double>();
+    mu::Parser p;
+    p.DefineVar("x", xs.data());
+    p.SetExpr(e.muparser);
+    RecorreEnBloque<double>(state, [&](const double*, double* y, std::size_t n) { p.Eval(y, static_cast<int>(n)); });
+}
+
 void MuParser(benchmark::State& state, const Expresion& e)
 {
     double variable = 0;
@@ -227,15 +337,26 @@ bool CompruebaValores()
 
 std::string ContraMuparser(const std::string& v)
 {
+    if (v == "graph_block") return "muparser_bulk";
+    if (v == "graph_evalua_dirty") return "muparser_dirty";
     return v == "engine_double" || v == "engine_double_one_check" || v == "settings_check" || v == "graph_evalua"
                ? "muparser"
+               : "";
+}
+// A row timed as a program calls it, against the same row timed with a clean state.
+std::string ContraLimpio(const std::string& v)
+{
+    const std::string sufijo = "_dirty";
+    return v.size() > sufijo.size() && v.compare(v.size() - sufijo.size(), sufijo.size(), sufijo) == 0
+               ? v.substr(0, v.size() - sufijo.size())
                : "";
 }
 std::string ContraLambda(const std::string& v)
 {
     if (v == "engine_double" || v == "engine_double_one_check" || v == "muparser" || v == "graph_evalua")
         return "lambda_double";
-    if (v == "engine_long" || v == "evalvyr_evalua" || v == "evalvyr_nuevax") return "lambda_long";
+    if (v == "graph_block") return "lambda_double";
+    if (v == "engine_long" || v == "evalvyr_evalua" || v == "evalvyr_nuevax" || v == "evalvyr_block") return "lambda_long";
     return "";
 }
 
@@ -262,9 +383,18 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((g + "/evalvyr_nuevax").c_str(),
                                      [&e](benchmark::State& s) { EvaluadorNuevaX(s, e); });
         benchmark::RegisterBenchmark((g + "/graph_evalua").c_str(), [&e](benchmark::State& s) { Grafica(s, e); });
+        benchmark::RegisterBenchmark((g + "/graph_block").c_str(), [&e](benchmark::State& s) { GraficaEnBloque(s, e); });
+        benchmark::RegisterBenchmark((g + "/evalvyr_block").c_str(),
+                                     [&e](benchmark::State& s) { EvaluadorEnBloque(s, e); });
+        benchmark::RegisterBenchmark((g + "/muparser_bulk").c_str(), [&e](benchmark::State& s) { MuParserEnBloque(s, e); });
+        benchmark::RegisterBenchmark((g + "/graph_evalua_dirty").c_str(), [&e](benchmark::State& s) { GraficaSucia(s, e); });
+        benchmark::RegisterBenchmark((g + "/evalvyr_evalua_dirty").c_str(),
+                                     [&e](benchmark::State& s) { EvaluadorSucio(s, e); });
+        benchmark::RegisterBenchmark((g + "/muparser_dirty").c_str(), [&e](benchmark::State& s) { MuParserSucio(s, e); });
     }
     benchmark::Initialize(&argc, argv);
-    bench::InformeRazones informe({{"vs muparser", ContraMuparser}, {"vs own lambda", ContraLambda}});
+    bench::InformeRazones informe(
+        {{"vs muparser", ContraMuparser}, {"vs own lambda", ContraLambda}, {"dirty vs clean", ContraLimpio}});
     benchmark::RunSpecifiedBenchmarks(&informe);
     benchmark::Shutdown();
 }

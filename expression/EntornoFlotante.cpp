@@ -4,6 +4,8 @@
 
 namespace mathvyr {
 
+const bool ConAvx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
+
 namespace {
 
 constexpr std::uint16_t ResumenYOcupado = 0x8080;  // the x87 status word's ES and B bits

@@ -26,6 +26,12 @@
 // of the check on some processors (about 7 ns on an AMD EPYC, against under 1 for the
 // x87 control word).
 //
+// Before SSE code runs, the upper halves of the AVX registers are cleared (vzeroupper,
+// where the processor has AVX). A GUI application leaves them dirty, and every
+// legacy-SSE instruction then pays for it until they are cleared: the engine's own
+// arithmetic and the C library's would run many times slower in a Qt program than in a
+// console one. One instruction, at the start of every public evaluation.
+//
 // Other processors, or other compilers, evaluate under the settings they find.
 
 #include <cstdint>
@@ -33,6 +39,9 @@
 namespace mathvyr {
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+
+// Whether the processor has AVX registers, whose upper halves an evaluation clears.
+extern const bool ConAvx;
 
 class EntornoFlotante {
 public:
@@ -46,6 +55,7 @@ public:
     {
         __asm__ volatile("fnstcw %0" : "=m"(FControlX87));
         if (unidades == Unidades::SoloX87 && FControlX87 == ControlX87) [[likely]] return;
+        if (ConAvx) __asm__ volatile("vzeroupper" ::: "memory");
         __asm__ volatile("stmxcsr %0" : "=m"(FMxcsr));
         if (FControlX87 != ControlX87 || (FMxcsr & ~Banderas) != ControlSse) [[unlikely]] Impone();
     }

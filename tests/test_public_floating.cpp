@@ -482,3 +482,56 @@ TEST(SuperficiePublica, UnManejadorDeProgresoQueCambiaElRedondeoNoCambiaElMarco)
 }
 
 } // namespace
+
+namespace {
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Whether the processor tells if the upper halves of its AVX registers are in use
+// (XGETBV with ECX = 1, the XINUSE bitmap).
+bool SabeSiHayEstadoVectorial()
+{
+    if (!__builtin_cpu_supports("avx")) return false;
+    unsigned a, b, c, d;
+    __asm__("cpuid" : "=a"(a), "=b"(b), "=c"(c), "=d"(d) : "a"(0xD), "c"(1));
+    return (a & 4) != 0;
+}
+bool EstadoVectorialSucio()
+{
+    unsigned bajo, alto;
+    __asm__ volatile("xgetbv" : "=a"(bajo), "=d"(alto) : "c"(1));
+    return (bajo & 4) != 0;  // bit 2: the upper halves of the YMM registers
+}
+void EnsuciaEstadoVectorial() { __asm__ volatile("vpcmpeqd %%ymm15, %%ymm15, %%ymm15" ::: "xmm15"); }
+#endif
+
+} // namespace
+
+// A Qt program calls with the upper halves of the AVX registers dirty, which slows every
+// legacy-SSE instruction until they are cleared: the per-call and block paths that run
+// SSE code clear them first, and they are clean when the call returns.
+TEST(SuperficiePublica, LasEvaluacionesLimpianElEstadoVectorial)
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (!SabeSiHayEstadoVectorial()) GTEST_SKIP() << "the processor does not report its vector state";
+    TGraphVYR g;
+    g.NuevaExpresion("sin(x)*x");
+    g.NuevaFuncion(TGraphVYR::_Custom);
+    TGraphVYR seno;
+    seno.NuevaFuncion(TGraphVYR::_Sin);
+    double xs[4] = {0.5, 1.5, -2.25, 3}, ys[4];
+    const std::pair<const char*, std::function<void()>> llamadas[] = {
+        {"TGraphVYR::Evalua, custom", [&] { g.Evalua(0.75L); }},
+        {"TGraphVYR::Evalua, block", [&] { g.Evalua(xs, ys, 4); }},
+        {"TGraphVYR::Evalua, built-in block", [&] { seno.Evalua(xs, ys, 4); }},
+        {"TGraphVYR::valueAt", [&] { g.valueAt(0.75); }},
+    };
+    for (const auto& [nombre, llamada] : llamadas) {
+        EnsuciaEstadoVectorial();
+        ASSERT_TRUE(EstadoVectorialSucio());
+        llamada();
+        EXPECT_FALSE(EstadoVectorialSucio()) << nombre;
+    }
+#else
+    GTEST_SKIP() << "x86-64 only";
+#endif
+}
