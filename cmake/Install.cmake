@@ -51,3 +51,10 @@ file(RELATIVE_PATH MATHVYR_PC_PREFIX /${_pc_dir} /)
 string(REGEX REPLACE "/$" "" MATHVYR_PC_PREFIX "${MATHVYR_PC_PREFIX}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/mathvyr.pc.in ${PROJECT_BINARY_DIR}/${MATHVYR_PC}.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/${MATHVYR_PC}.pc DESTINATION ${_pc_dir} COMPONENT development)
+
+# The examples, CMake projects that build against the installed package (Qt 6; the
+# Qt 5 build installs into the same prefix and leaves them to the Qt 6 one).
+if(MATHVYR_QT_MAJOR EQUAL 6)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/mathvyr/examples COMPONENT documentation)
+endif()
