@@ -55,6 +55,7 @@ install(FILES ${PROJECT_BINARY_DIR}/${MATHVYR_PC}.pc DESTINATION ${_pc_dir} COMP
 # The examples, CMake projects that build against the installed package (Qt 6; the
 # Qt 5 build installs into the same prefix and leaves them to the Qt 6 one).
 if(MATHVYR_QT_MAJOR EQUAL 6)
+  include(${CMAKE_CURRENT_LIST_DIR}/Documentacion.cmake)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/mathvyr/examples COMPONENT documentation)
 endif()
