@@ -310,18 +310,28 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
             // sample fails where the engine faults or its value is not a finite double.
             // A plot off the GUI thread looks for its cancellation every few thousand
             // samples (a few microseconds).
-            for (int n = 0; cx + u < W; ++n) {
-                if ((n & 4095) == 0 && Cancelada()) break;
-                double v;
-                if (porPosicion) {
-                    v = porPosicion(u, datos.FEscala, radianes);
-                } else if (muestreo) {
-                    v = static_cast<double>(muestreo(Abscisa(u, datos.FEscala), radianes));
-                } else {
-                    motor.PonError(false);
-                    v = motor.EvaluaEnEntorno(motor.Posfija(), AbscisaDoble(u, datos.FEscala));
+            if (!muestreo) {
+                // A custom expression, a few hundred samples at a time through the engine's
+                // block path: their x come from the same additions of u as the drawing's,
+                // and a failed sample is a NaN.
+                constexpr int Trozo = 256;
+                double valores[Trozo];
+                while (cx + u < W && !Cancelada()) {
+                    int k = 0;
+                    for (double w = u; k < Trozo && cx + w < W; ++k, w = w + p) valores[k] = AbscisaDoble(w, datos.FEscala);
+                    motor.EvaluaBloque(motor.Posfija(), valores, valores, static_cast<std::size_t>(k));
+                    for (int i = 0; i < k; ++i) {
+                        const bool fallo = !std::isfinite(valores[i]);
+                        motor.PonError(fallo);
+                        muestra(fallo ? 0 : valores[i], fallo);
+                    }
                 }
-                const bool fallo = (!muestreo && motor.Error()) || !std::isfinite(v);
+            }
+            for (int n = 0; muestreo && cx + u < W; ++n) {
+                if ((n & 4095) == 0 && Cancelada()) break;
+                const double v = porPosicion ? porPosicion(u, datos.FEscala, radianes)
+                                             : static_cast<double>(muestreo(Abscisa(u, datos.FEscala), radianes));
+                const bool fallo = !std::isfinite(v);
                 motor.PonError(fallo);
                 muestra(fallo ? 0 : v, fallo);
             }
