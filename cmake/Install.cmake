@@ -45,10 +45,17 @@ install(FILES ${PROJECT_BINARY_DIR}/${MATHVYR_PAQUETE}Config.cmake
   DESTINATION ${_cmake_dir} COMPONENT development)
 
 # pkg-config: the prefix is found from the .pc file's own folder, so the file stays
-# right wherever `cmake --install --prefix` puts the package.
+# right wherever `cmake --install --prefix` puts the package. In the system's library
+# folder (the prefix /usr) it is written as it is: pkg-config leaves out -I/usr/include
+# only when spelled so, and that folder given with -I breaks the C++ library's
+# #include_next.
 set(_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-file(RELATIVE_PATH MATHVYR_PC_PREFIX /${_pc_dir} /)
-string(REGEX REPLACE "/$" "" MATHVYR_PC_PREFIX "${MATHVYR_PC_PREFIX}")
+if(MATHVYR_PC_RUTA)
+  file(RELATIVE_PATH MATHVYR_PC_PREFIX /${_pc_dir} /)
+  string(REGEX REPLACE "/$" "" MATHVYR_PC_PREFIX "\${pcfiledir}/${MATHVYR_PC_PREFIX}")
+else()
+  set(MATHVYR_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/mathvyr.pc.in ${PROJECT_BINARY_DIR}/${MATHVYR_PC}.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/${MATHVYR_PC}.pc DESTINATION ${_pc_dir} COMPONENT development)
 

@@ -67,10 +67,10 @@ EOF
 
 es_elf() { [ "$(head -c 4 "$1" | od -An -c | tr -d ' ')" = '177ELF' ]; }
 
-# paquete <name> <all|any> <section> <extra Depends> <shlibs line or -> <synopsis> <description>
+# paquete <name> <all|any> <section> <extra Depends> <shlibs line or -> <synopsis> <description> [<field lines>]
 #   The package's files are already under $TRABAJO/pkg/<name>.
 paquete() {
-  local nombre=$1 arquitectura=$2 seccion=$3 extra=$4 shlibs=$5 resumen=$6 descripcion=$7
+  local nombre=$1 arquitectura=$2 seccion=$3 extra=$4 shlibs=$5 resumen=$6 descripcion=$7 campos=${8:-}
   local raiz="$TRABAJO/pkg/$nombre" f elfs=() depende=""
   [ "$arquitectura" = any ] && arquitectura=$ARCH
   install -D -m 644 "$AQUI/copyright" "$raiz/usr/share/doc/$nombre/copyright"
@@ -108,6 +108,7 @@ paquete() {
     echo "Section: $seccion"
     echo "Priority: optional"
     if [ "$arquitectura" = all ]; then echo "Multi-Arch: foreign"; else echo "Multi-Arch: same"; fi
+    [ -n "$campos" ] && printf '%s\n' "$campos"
     echo "Description: $resumen"
     printf '%s\n' "$descripcion" | fold -s -w 78 | sed 's/ *$//; s/^$/./; s/^/ /'
   } >"$raiz/DEBIAN/control"
@@ -144,6 +145,24 @@ for par in "qt6:libmathvyr1:libmathvyr-dev:libmathvyr-designer" "qt5:libmathvyr-
 done
 toma qml6-module-mathvyr qt6-qml
 toma libmathvyr-doc qt6-documentation
+# The help file also where Qt Creator looks for the help of the Qt it uses (Qt's own
+# documentation folder), so that F1 works without registering it; the reference in
+# Debian's documentation index (doc-base).
+qtdoc=$(sed -n 's/^QT_INSTALL_DOCS://p' <<<"$(qtpaths6 --query)")
+mkdir -p "$TRABAJO/pkg/libmathvyr-doc$qtdoc" "$TRABAJO/pkg/libmathvyr-doc/usr/share/doc-base"
+ln -s "$(realpath -m --relative-to="$qtdoc" /usr/share/doc/mathvyr/mathvyr.qch)" "$TRABAJO/pkg/libmathvyr-doc$qtdoc/mathvyr.qch"
+cat >"$TRABAJO/pkg/libmathvyr-doc/usr/share/doc-base/libmathvyr-doc.mathvyr" <<'EOF2'
+Document: mathvyr
+Title: MathVYR API reference
+Author: the MathVYR developers
+Abstract: The reference of MathVYR's C++ classes TEvalVYR and TGraphVYR and of
+ its QML types EvalVYR and GraphVYR, with a getting-started page.
+Section: Programming/C++
+
+Format: HTML
+Index: /usr/share/doc/mathvyr/html/index.html
+Files: /usr/share/doc/mathvyr/html/*.html
+EOF2
 
 COMUN="MathVYR is a mathematics component package for Qt: TEvalVYR evaluates an expression in x (80-bit long double, degrees or radians, 18 named functions), and TGraphVYR plots y = f(x) on a centred grid, with a built-in or a custom function."
 echo "Debian packages of MathVYR $VERSION in $SALIDA:"
@@ -170,11 +189,13 @@ This package holds what a Qt 5 program builds with: find_package(MathVYRQt5) for
 paquete libmathvyr-designer any libs "" "libmathvyrdesign 1 libmathvyr-designer (>= $VERSION)" \
   "mathematics components for Qt 6 - Qt Designer plugin" "$COMUN
 
-This package holds the plugin that puts both components in Qt Designer 6's widget box and Qt Creator's form editor, with their editors."
+This package holds the plugin that puts both components in Qt Designer 6's widget box and Qt Creator's form editor, with their editors." \
+  "Enhances: designer-qt6, qtcreator"
 paquete libmathvyr-qt5-designer any libs "" "libmathvyrdesign-qt5 1 libmathvyr-qt5-designer (>= $VERSION)" \
   "mathematics components for Qt 5 - Qt Designer plugin" "$COMUN
 
-This package holds the plugin that puts both components in Qt Designer 5's widget box, with their editors."
+This package holds the plugin that puts both components in Qt Designer 5's widget box, with their editors." \
+  "Enhances: qttools5-dev-tools"
 paquete qml6-module-mathvyr any libs "qml6-module-qtquick" - \
   "mathematics components for Qt 6 - QML module" "$COMUN
 
@@ -182,4 +203,4 @@ This package holds the QML module MathVYR (import MathVYR): the GraphVYR item an
 paquete libmathvyr-doc all doc "" - \
   "mathematics components for Qt - API reference and examples" "$COMUN
 
-This package holds the API reference in HTML and as a Qt help file (mathvyr.qch) for Qt Creator and Qt Assistant, and example programs that build against the installed packages, under /usr/share/doc/mathvyr."
+This package holds the API reference in HTML and as a Qt help file (mathvyr.qch) for Qt Creator and Qt Assistant, and example programs that build against the installed packages, under /usr/share/doc/mathvyr. The help file is also linked into Qt 6's documentation folder, where Qt Creator finds it."
