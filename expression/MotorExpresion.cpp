@@ -442,6 +442,15 @@ std::size_t MotorExpresion<T>::EvaluaBloque(const TPosfija& p, const T* x, T* y,
     const ProgramaCompilado* compilado = p.Compilado();
     const EntornoFlotante entorno(compilado && compilado->SoloX87() ? EntornoFlotante::Unidades::SoloX87
                                                                      : EntornoFlotante::Unidades::Ambas);
+    if constexpr (std::is_same_v<T, double>) {
+        if (!FExpresion.empty()) return EvaluaColumnas(p, x, y, n);
+    }
+    return EvaluaPuntoAPunto(p, x, y, n);
+}
+
+template <typename T>
+std::size_t MotorExpresion<T>::EvaluaPuntoAPunto(const TPosfija& p, const T* x, T* y, std::size_t n)
+{
     const bool antes = FError;
     const ClaseDeFalla fallaAntes = FUltimaFalla;
     std::size_t fallos = 0;

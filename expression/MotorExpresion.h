@@ -155,6 +155,10 @@ protected:
 
 private:
     T Interpreta(const TPosfija& p);
+    // EvaluaBloque's work under the settings it set: one point after another, or for
+    // the double engine by columns of points with vector code (Columnas.cpp).
+    std::size_t EvaluaPuntoAPunto(const TPosfija& p, const T* x, T* y, std::size_t n);
+    std::size_t EvaluaColumnas(const TPosfija& p, const T* x, T* y, std::size_t n);
     T EvaluaFueraDeLinea(const TPosfija& p, T x);
     // Compiled code, or the interpreter where it does not settle the evaluation, under
     // the engine's settings (for an x87-only program, the x87 control word's alone).
@@ -189,6 +193,9 @@ private:
     // The refusal at index `indice` of the encoded text, for the scanner's `motivo`.
     int Rechaza(int codigo, int indice, MotivoDeExploracion motivo = MotivoDeExploracion::Ninguno);
 };
+
+template <>
+std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const double* x, double* y, std::size_t n);
 
 extern template class MotorExpresion<long double>;
 extern template class MotorExpresion<double>;

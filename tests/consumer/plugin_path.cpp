@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     QUiLoader cargador;
     const QStringList clases = cargador.availableWidgets();
     const bool hallado = clases.contains(QStringLiteral("TGraphVYR")) && clases.contains(QStringLiteral("TEvalVYR"));
-    std::printf("plugin found through QT_PLUGIN_PATH (%s): %s\n", qgetenv("QT_PLUGIN_PATH").constData(),
+    std::printf("plugin found by QUiLoader (QT_PLUGIN_PATH: \"%s\"): %s\n", qgetenv("QT_PLUGIN_PATH").constData(),
                 hallado ? "ok" : "WRONG");
 
     QByteArray forma(

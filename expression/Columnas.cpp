@@ -1,0 +1,266 @@
+// The double engine's block evaluation by columns: the postfix program is walked once
+// for up to Carril x values at a time, every stack entry a column of values, and the
+// four arithmetic operators run as vector code (AVX-512, AVX2 or SSE2, chosen at run
+// time). Each lane does the operations of a one-point evaluation in the same order,
+// under the same settings and without fused multiply-add, so a lane whose values all
+// stay finite holds the bits that the one-point evaluation gives, and that evaluation
+// has no fault (a fault is always a non-finite result). A lane where anything was not
+// finite is evaluated again on its own, the one-point way, which decides its value or
+// its fault. The named functions and the power run lane by lane with the one-point
+// code.
+//
+// Which intermediate values are checked: a non-finite value stays non-finite through
+// + - * and as a dividend (inf * 0 and inf - inf are NaN), so only the final value, the
+// divisors and the arguments of functions and powers need the test.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "Aritmetica.h"
+#include "Columnas.h"
+#include "MotorExpresion.h"
+
+namespace mathvyr {
+
+namespace {
+
+constexpr int Carril = columnas::Carril;
+
+// A column's storage, aligned for the widest vectors.
+struct alignas(64) Columna {
+    double v[Carril];
+};
+
+// The arithmetic of one operator over a column, in vectors of Bytes bytes. r may be a
+// or b. `mancha` gathers b - b for the divisors: 0 where b is finite, NaN otherwise.
+template <int Bytes, char Op>
+[[gnu::always_inline]] inline void Opera(const double* a, const double* b, double* r, double* mancha)
+{
+    typedef double V __attribute__((vector_size(Bytes), may_alias));
+    constexpr int Ancho = Bytes / 8;
+    for (int i = 0; i < Carril; i += Ancho) {
+        const V x = *reinterpret_cast<const V*>(a + i);
+        const V y = *reinterpret_cast<const V*>(b + i);
+        V z;
+        if constexpr (Op == '+') z = x + y;
+        else if constexpr (Op == '-') z = x - y;
+        else if constexpr (Op == '*') z = x * y;
+        else {
+            z = x / y;
+            V* m = reinterpret_cast<V*>(mancha + i);
+            *m = *m + (y - y);
+        }
+        *reinterpret_cast<V*>(r + i) = z;
+    }
+}
+
+// The same, each vector width in a function of its own built for it.
+template <char Op>
+void OperaSse2(const double* a, const double* b, double* r, double* m) { Opera<16, Op>(a, b, r, m); }
+template <char Op>
+[[gnu::target("avx2")]] void OperaAvx2(const double* a, const double* b, double* r, double* m)
+{
+    Opera<32, Op>(a, b, r, m);
+}
+template <char Op>
+[[gnu::target("avx512f")]] void OperaAvx512(const double* a, const double* b, double* r, double* m)
+{
+    Opera<64, Op>(a, b, r, m);
+}
+
+using FuncionDeColumna = void (*)(const double*, const double*, double*, double*);
+
+struct Operaciones {
+    FuncionDeColumna op[4];  // + - * /
+};
+
+constexpr Operaciones Sse2{{OperaSse2<'+'>, OperaSse2<'-'>, OperaSse2<'*'>, OperaSse2<'/'>}};
+constexpr Operaciones Avx2{{OperaAvx2<'+'>, OperaAvx2<'-'>, OperaAvx2<'*'>, OperaAvx2<'/'>}};
+constexpr Operaciones Avx512{{OperaAvx512<'+'>, OperaAvx512<'-'>, OperaAvx512<'*'>, OperaAvx512<'/'>}};
+
+columnas::Vectores Detectados()
+{
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f")) return columnas::Vectores::Avx512;
+    if (__builtin_cpu_supports("avx2")) return columnas::Vectores::Avx2;
+#endif
+    return columnas::Vectores::Sse2;
+}
+
+std::atomic<columnas::Vectores>& Elegidos()
+{
+    static std::atomic<columnas::Vectores> elegidos{Detectados()};
+    return elegidos;
+}
+
+const Operaciones& OperacionesElegidas()
+{
+    switch (Elegidos().load(std::memory_order_relaxed)) {
+    case columnas::Vectores::Avx512: return Avx512;
+    case columnas::Vectores::Avx2: return Avx2;
+    default: return Sse2;
+    }
+}
+
+// The named function with letter L on a column, lane by lane with the one-point code.
+template <char L>
+void UnariaEnColumna(const double* a, double* r, double* mancha, bool radianes)
+{
+    for (int i = 0; i < Carril; ++i) {
+        double v;
+        if (!aritmetica::Unaria<L>(a[i], radianes, v) || !std::isfinite(a[i]))
+            mancha[i] = std::numeric_limits<double>::quiet_NaN();
+        r[i] = v;
+    }
+}
+
+using UnariaDeColumna = void (*)(const double*, double*, double*, bool);
+constexpr UnariaDeColumna Unarias[18] = {
+    UnariaEnColumna<'B'>, UnariaEnColumna<'C'>, UnariaEnColumna<'D'>, UnariaEnColumna<'E'>, UnariaEnColumna<'F'>,
+    UnariaEnColumna<'G'>, UnariaEnColumna<'H'>, UnariaEnColumna<'I'>, UnariaEnColumna<'J'>, UnariaEnColumna<'K'>,
+    UnariaEnColumna<'L'>, UnariaEnColumna<'M'>, UnariaEnColumna<'N'>, UnariaEnColumna<'O'>, UnariaEnColumna<'P'>,
+    UnariaEnColumna<'Q'>, UnariaEnColumna<'R'>, UnariaEnColumna<'S'>};
+
+// The deepest the program's stack gets; a huge depth for a program that swaps its top
+// values (an operator short of operands, which accepted expressions never make), left
+// to the one-point evaluation.
+int ProfundidadDe(const std::vector<TPosfija::Paso>& pasos)
+{
+    int d = 0, maxima = 0;
+    for (const TPosfija::Paso& paso : pasos) {
+        const int c = paso.codigo;
+        if (c == TPosfija::Intercambia) return std::numeric_limits<int>::max() / 2;
+        if (c == TPosfija::Operando || c == TPosfija::Cero || (c >= TPosfija::OperandosBinaria && c < TPosfija::Unaria))
+            ++d;
+        else if (c >= TPosfija::Binaria && c < TPosfija::BinariaOperando)
+            --d;
+        maxima = std::max(maxima, d);
+    }
+    return maxima;
+}
+
+// mancha[i] becomes NaN where c[i] is not finite.
+inline void Marca(const double* c, double* mancha)
+{
+    for (int i = 0; i < Carril; ++i) mancha[i] += c[i] - c[i];
+}
+
+} // namespace
+
+namespace columnas {
+
+Vectores Disponibles() { return Detectados(); }
+Vectores EnUso() { return Elegidos().load(std::memory_order_relaxed); }
+bool Usa(Vectores v)
+{
+    if (static_cast<int>(v) > static_cast<int>(Detectados())) return false;
+    Elegidos().store(v, std::memory_order_relaxed);
+    return true;
+}
+
+} // namespace columnas
+
+template <>
+std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const double* x, double* y, std::size_t n)
+{
+    const Operaciones& ops = OperacionesElegidas();
+    const auto& pasos = p.Pasos();
+    // An entry of the stack is either a column of its own (propia[depth]) or the column
+    // of x; an operation with slots uses the two depths above the top for them.
+    constexpr int Profundidad = Tpila2<double>::Capacidad + 3;
+    if (ProfundidadDe(pasos) + 2 > Profundidad) [[unlikely]] return EvaluaPuntoAPunto(p, x, y, n);
+    Columna propia[Profundidad];
+    Columna columnaX, mancha;
+    const double* pila[Profundidad];
+    bool esX[CapacidadNumeros] = {};
+    for (int i = 0; i <= FUltimaX; ++i) esX[FPosicionesX[i]] = true;
+
+    const bool antes = FError;
+    const ClaseDeFalla fallaAntes = FUltimaFalla;
+    std::size_t fallos = 0;
+    for (std::size_t inicio = 0; inicio < n; inicio += Carril) {
+        const int k = static_cast<int>(std::min<std::size_t>(Carril, n - inicio));
+        std::copy(x + inicio, x + inicio + k, columnaX.v);
+        std::fill(columnaX.v + k, columnaX.v + Carril, 0.0);
+        std::fill(mancha.v, mancha.v + Carril, 0.0);
+        Marca(columnaX.v, mancha.v);
+
+        int tope = -1;
+        // The column of slot s, for the entry at depth d.
+        auto operando = [&](int s, int d) -> const double* {
+            if (esX[s]) return columnaX.v;
+            std::fill(propia[d].v, propia[d].v + Carril, FNumeros[s]);
+            return propia[d].v;
+        };
+        // a Op b into the column of depth d.
+        auto binaria = [&](int indice, const double* a, const double* b, int d) {
+            double* r = propia[d].v;
+            if (indice < 4) {
+                ops.op[indice](a, b, r, mancha.v);
+                return;
+            }
+            for (int i = 0; i < Carril; ++i) {
+                double v;
+                const bool bien = indice == 4 ? aritmetica::Binaria<'^'>(a[i], b[i], v)
+                                              : aritmetica::Binaria<'?'>(a[i], b[i], v);
+                if (!bien || !std::isfinite(a[i]) || !std::isfinite(b[i])) mancha.v[i] = std::numeric_limits<double>::quiet_NaN();
+                r[i] = v;
+            }
+        };
+        for (const TPosfija::Paso& paso : pasos) {
+            const int c = paso.codigo;
+            if (c == TPosfija::Operando) {
+                ++tope;
+                pila[tope] = operando(paso.slot, tope);
+            } else if (c == TPosfija::Cero) {
+                ++tope;
+                std::fill(propia[tope].v, propia[tope].v + Carril, 0.0);
+                pila[tope] = propia[tope].v;
+            } else if (c < TPosfija::BinariaOperando) {
+                binaria(c - TPosfija::Binaria, pila[tope - 1], pila[tope], tope - 1);
+                --tope;
+                pila[tope] = propia[tope].v;
+            } else if (c < TPosfija::OperandosBinaria) {
+                // The slot's column goes to the depth above the top, which is free.
+                const double* b = operando(paso.slot, tope + 1);
+                binaria(c - TPosfija::BinariaOperando, pila[tope], b, tope);
+                pila[tope] = propia[tope].v;
+            } else if (c < TPosfija::Unaria) {
+                const double* a = operando(paso.slot, tope + 1);
+                const double* b = operando(paso.slot2, tope + 2);
+                binaria(c - TPosfija::OperandosBinaria, a, b, tope + 1);
+                ++tope;
+                pila[tope] = propia[tope].v;
+            } else {
+                const double* a = pila[tope];
+                double* r = propia[tope].v;
+                Unarias[c - TPosfija::Unaria](a, r, mancha.v, FRadianes);
+                pila[tope] = r;
+            }
+        }
+        Marca(pila[tope], mancha.v);
+
+        for (int i = 0; i < k; ++i) {
+            double r = pila[tope][i];
+            if (std::isnan(mancha.v[i])) [[unlikely]] {
+                FError = false;
+                const double xi = columnaX.v[i];
+                if (!EvaluaCompilado(p, xi, r)) r = EvaluaConInterprete(p, xi);
+                if (FError) {
+                    r = std::numeric_limits<double>::quiet_NaN();
+                    ++fallos;
+                }
+            }
+            y[inicio + i] = r;
+        }
+    }
+    FError = antes;
+    FUltimaFalla = fallaAntes;
+    return fallos;
+}
+
+} // namespace mathvyr
