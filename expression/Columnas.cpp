@@ -21,6 +21,7 @@
 
 #include "Aritmetica.h"
 #include "Columnas.h"
+#include "FuncionesVectoriales.h"
 #include "MotorExpresion.h"
 
 namespace mathvyr {
@@ -57,7 +58,56 @@ template <int Bytes, char Op>
     }
 }
 
+// The lanes of a column that the vector sine or cosine left (hecho[i] 0), by the
+// one-point code: the value or the failure of each.
+template <char L>
+[[gnu::noinline]] void Rezagados(const double* a, double* r, const std::int64_t* hecho, double* mancha, bool radianes)
+{
+    for (int i = 0; i < Carril; ++i) {
+        if (hecho[i]) continue;
+        double v;
+        if (!aritmetica::Unaria<L>(a[i], radianes, v) || !std::isfinite(a[i]))
+            mancha[i] = std::numeric_limits<double>::quiet_NaN();
+        r[i] = v;
+    }
+}
+
+// SIN (L 'B') or COS ('C') of a column in vectors of Bytes bytes: the argument as the
+// one-point code makes it (x, or x * D2R in long double as a pair of doubles for
+// degrees), the vector function, then the lanes it left.
+template <int Bytes, char L>
+[[gnu::always_inline]] inline void Circular(const double* a, double* r, double* mancha, bool radianes)
+{
+    alignas(64) double alto[Carril], bajo[Carril];
+    alignas(64) std::int64_t hecho[Carril];
+    for (int i = 0; i < Carril; ++i) {
+        if (radianes) {
+            alto[i] = a[i];
+            bajo[i] = 0;
+        } else {
+            const long double v = static_cast<long double>(a[i]) * D2R;
+            alto[i] = static_cast<double>(v);
+            bajo[i] = static_cast<double>(v - alto[i]);
+        }
+    }
+    aritmetica::rapidas::vectoriales::Circular<Bytes>(alto, bajo, L == 'C', r, hecho, Carril);
+    Rezagados<L>(a, r, hecho, mancha, radianes);
+}
+
 // The same, each vector width in a function of its own built for it.
+template <char L>
+void CircularSse2(const double* a, double* r, double* m, bool radianes) { Circular<16, L>(a, r, m, radianes); }
+template <char L>
+[[gnu::target("avx2")]] void CircularAvx2(const double* a, double* r, double* m, bool radianes)
+{
+    Circular<32, L>(a, r, m, radianes);
+}
+template <char L>
+[[gnu::target("avx512f")]] void CircularAvx512(const double* a, double* r, double* m, bool radianes)
+{
+    Circular<64, L>(a, r, m, radianes);
+}
+
 template <char Op>
 void OperaSse2(const double* a, const double* b, double* r, double* m) { Opera<16, Op>(a, b, r, m); }
 template <char Op>
@@ -72,14 +122,19 @@ template <char Op>
 }
 
 using FuncionDeColumna = void (*)(const double*, const double*, double*, double*);
+using FuncionDeUnaColumna = void (*)(const double*, double*, double*, bool);
 
 struct Operaciones {
-    FuncionDeColumna op[4];  // + - * /
+    FuncionDeColumna op[4];          // + - * /
+    FuncionDeUnaColumna circular[2];  // SIN, COS
 };
 
-constexpr Operaciones Sse2{{OperaSse2<'+'>, OperaSse2<'-'>, OperaSse2<'*'>, OperaSse2<'/'>}};
-constexpr Operaciones Avx2{{OperaAvx2<'+'>, OperaAvx2<'-'>, OperaAvx2<'*'>, OperaAvx2<'/'>}};
-constexpr Operaciones Avx512{{OperaAvx512<'+'>, OperaAvx512<'-'>, OperaAvx512<'*'>, OperaAvx512<'/'>}};
+constexpr Operaciones Sse2{{OperaSse2<'+'>, OperaSse2<'-'>, OperaSse2<'*'>, OperaSse2<'/'>},
+                           {CircularSse2<'B'>, CircularSse2<'C'>}};
+constexpr Operaciones Avx2{{OperaAvx2<'+'>, OperaAvx2<'-'>, OperaAvx2<'*'>, OperaAvx2<'/'>},
+                           {CircularAvx2<'B'>, CircularAvx2<'C'>}};
+constexpr Operaciones Avx512{{OperaAvx512<'+'>, OperaAvx512<'-'>, OperaAvx512<'*'>, OperaAvx512<'/'>},
+                             {CircularAvx512<'B'>, CircularAvx512<'C'>}};
 
 columnas::Vectores Detectados()
 {
@@ -124,6 +179,31 @@ constexpr UnariaDeColumna Unarias[18] = {
     UnariaEnColumna<'G'>, UnariaEnColumna<'H'>, UnariaEnColumna<'I'>, UnariaEnColumna<'J'>, UnariaEnColumna<'K'>,
     UnariaEnColumna<'L'>, UnariaEnColumna<'M'>, UnariaEnColumna<'N'>, UnariaEnColumna<'O'>, UnariaEnColumna<'P'>,
     UnariaEnColumna<'Q'>, UnariaEnColumna<'R'>, UnariaEnColumna<'S'>};
+
+// n when v is a literal even whole number from 2 to 16, else 0: powers the power rule
+// computes by multiplications alone, which run here without its other tests (for such
+// exponents the product of a zero is +0, as the rule's own answer for 0).
+int ExponentePar(double v)
+{
+    for (int n = 2; n <= 16; n += 2)
+        if (v == n) return n;
+    return 0;
+}
+
+// a[i] to the even power n, lane by lane: the power rule's long double product rounded
+// to double.
+void PotenciaPar(const double* a, int n, double* r, double* mancha)
+{
+    for (int i = 0; i < Carril; ++i) {
+        const double base = a[i];  // r may be a
+        long double y;
+        double v = 0;
+        if (!aritmetica::PotenciaEntera(base, n, y) || !aritmetica::Guarda(y, v, base, static_cast<double>(n)) ||
+            !std::isfinite(base))
+            mancha[i] = std::numeric_limits<double>::quiet_NaN();
+        r[i] = v;
+    }
+}
 
 // The deepest the program's stack gets; a huge depth for a program that swaps its top
 // values (an operator short of operands, which accepted expressions never make), left
@@ -196,11 +276,16 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
             std::fill(propia[d].v, propia[d].v + Carril, FNumeros[s]);
             return propia[d].v;
         };
-        // a Op b into the column of depth d.
-        auto binaria = [&](int indice, const double* a, const double* b, int d) {
+        // a Op b into the column of depth d. `par`: the exponent of a power by a literal
+        // even whole number from 2 to 16, else 0.
+        auto binaria = [&](int indice, const double* a, const double* b, int d, int par) {
             double* r = propia[d].v;
             if (indice < 4) {
                 ops.op[indice](a, b, r, mancha.v);
+                return;
+            }
+            if (par) {
+                PotenciaPar(a, par, r, mancha.v);
                 return;
             }
             for (int i = 0; i < Carril; ++i) {
@@ -211,6 +296,7 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
                 r[i] = v;
             }
         };
+        auto par = [&](int indice, int slot) { return indice == 4 && !esX[slot] ? ExponentePar(FNumeros[slot]) : 0; };
         for (const TPosfija::Paso& paso : pasos) {
             const int c = paso.codigo;
             if (c == TPosfija::Operando) {
@@ -221,24 +307,28 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
                 std::fill(propia[tope].v, propia[tope].v + Carril, 0.0);
                 pila[tope] = propia[tope].v;
             } else if (c < TPosfija::BinariaOperando) {
-                binaria(c - TPosfija::Binaria, pila[tope - 1], pila[tope], tope - 1);
+                binaria(c - TPosfija::Binaria, pila[tope - 1], pila[tope], tope - 1, 0);
                 --tope;
                 pila[tope] = propia[tope].v;
             } else if (c < TPosfija::OperandosBinaria) {
                 // The slot's column goes to the depth above the top, which is free.
                 const double* b = operando(paso.slot, tope + 1);
-                binaria(c - TPosfija::BinariaOperando, pila[tope], b, tope);
+                binaria(c - TPosfija::BinariaOperando, pila[tope], b, tope, par(c - TPosfija::BinariaOperando, paso.slot));
                 pila[tope] = propia[tope].v;
             } else if (c < TPosfija::Unaria) {
                 const double* a = operando(paso.slot, tope + 1);
                 const double* b = operando(paso.slot2, tope + 2);
-                binaria(c - TPosfija::OperandosBinaria, a, b, tope + 1);
+                binaria(c - TPosfija::OperandosBinaria, a, b, tope + 1, par(c - TPosfija::OperandosBinaria, paso.slot2));
                 ++tope;
                 pila[tope] = propia[tope].v;
             } else {
                 const double* a = pila[tope];
                 double* r = propia[tope].v;
-                Unarias[c - TPosfija::Unaria](a, r, mancha.v, FRadianes);
+                const int letra = c - TPosfija::Unaria;
+                if (letra <= 1 && aritmetica::rapidas::vectoriales::Disponibles)
+                    ops.circular[letra](a, r, mancha.v, FRadianes);
+                else
+                    Unarias[letra](a, r, mancha.v, FRadianes);
                 pila[tope] = r;
             }
         }

@@ -2,7 +2,9 @@
 // both engines. Any crash, sanitizer report, disagreement between the engines on the
 // validation result, or disagreement between a compiled program and the interpreter
 // (value bit for bit, error flag, the floating-point exception flags raised) is a
-// finding. The same bytes, read as doubles and long doubles, are arguments of the
+// finding, as is a block evaluation of the double engine, by columns of vector code in
+// each width the processor has, that differs from the interpreter's values point by
+// point (NaN exactly where it faults). The same bytes, read as doubles and long doubles, are arguments of the
 // double engine's fast SIN, COS, EXP and LOG: a value they settle that differs from the
 // long double path's rounded to double, or that the variant with fused multiply-add
 // gives otherwise, is a finding.
@@ -14,8 +16,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "Aritmetica.h"
+#include "Columnas.h"
 #include "FuncionesRapidas.h"
 #include "MotorExpresion.h"
 
@@ -46,6 +50,29 @@ typename Motor::Numero Compara(const Motor& motor, const mathvyr::TPosfija& p, t
     return a;
 }
 
+// The double engine's block evaluation at many x, in every vector width, against the
+// interpreter one point at a time.
+void ComparaBloque(mathvyr::MotorExpresion<double>& motor)
+{
+    namespace columnas = mathvyr::columnas;
+    double xs[70] = {0.0, -1.5, 2.0, 1e300, -1e-300, HUGE_VAL, -HUGE_VAL, std::nan(""), -0.0, 4.9e-324};
+    for (int i = 10; i < 70; ++i) xs[i] = (i - 40) * 0.75;
+    double esperado[70], y[70];
+    for (int i = 0; i < 70; ++i) {
+        motor.PonError(false);
+        esperado[i] = motor.EvaluaInterpretando(motor.Posfija(), xs[i]);
+        if (motor.Error()) esperado[i] = std::nan("");
+    }
+    motor.PonError(false);
+    for (auto ancho : {columnas::Vectores::Sse2, columnas::Vectores::Avx2, columnas::Vectores::Avx512}) {
+        if (!columnas::Usa(ancho)) continue;
+        motor.EvaluaBloque(motor.Posfija(), xs, y, 70);
+        for (int i = 0; i < 70; ++i)
+            if (!MismosBits(y[i], esperado[i])) std::abort();
+    }
+    columnas::Usa(columnas::Disponibles());
+}
+
 template <typename Motor>
 int Ejercita(Motor& motor, const std::string& texto, std::string& codificado)
 {
@@ -61,6 +88,12 @@ int Ejercita(Motor& motor, const std::string& texto, std::string& codificado)
                 const auto r = Compara(motor, motor.Posfija(), static_cast<typename Motor::Numero>(x));
                 const auto s = motor.EvaluaExpresion(motor.Posfija(), static_cast<typename Motor::Numero>(x));
                 if (!MismosBits(r, s) || (motor.Error() && r != 0)) std::abort();
+            }
+        }
+        if constexpr (std::is_same_v<typename Motor::Numero, double>) {
+            for (bool radianes : {true, false}) {
+                motor.PonRadianes(radianes);
+                ComparaBloque(motor);
             }
         }
     }

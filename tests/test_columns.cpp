@@ -112,7 +112,7 @@ TEST_F(Columnas, DanLosBitsDelInterpreteEnCadaAncho)
 }
 
 // A million arguments of every magnitude through each width, for expressions of
-// arithmetic alone and with named functions.
+// arithmetic alone and with the vector sine and cosine, in both units.
 TEST_F(Columnas, UnMillonDeArgumentos)
 {
     std::mt19937_64 azar(20261218);
@@ -121,20 +121,22 @@ TEST_F(Columnas, UnMillonDeArgumentos)
     std::uniform_int_distribution<int> exponente(-1074, 1023);
     for (std::size_t i = 0; i < xs.size(); ++i)
         xs[i] = i % 2 ? cerca(azar) : std::ldexp(cerca(azar) / 50, exponente(azar));
-    for (const char* texto : {"-x^2+3*x-2", "(x+1)*(x-1)/(x*x+1)", "1/(1/x)+x*x*x", "sin(x)*x"}) {
-        MotorDoble motor;
-        ASSERT_EQ(motor.Acepta(texto), 0);
-        const std::vector<double> esperado = UnoAUno(motor, xs);
-        for (Vectores ancho : Anchos()) {
-            ASSERT_TRUE(mathvyr::columnas::Usa(ancho));
-            std::vector<double> y(xs.size());
-            motor.EvaluaBloque(motor.Posfija(), xs.data(), y.data(), y.size());
-            std::size_t distintos = 0;
-            for (std::size_t i = 0; i < xs.size(); ++i)
-                distintos += std::isnan(esperado[i]) ? !std::isnan(y[i]) : Bits(y[i]) != Bits(esperado[i]);
-            EXPECT_EQ(distintos, 0u) << texto << " with " << Nombre(ancho);
+    for (const char* texto : {"-x^2+3*x-2", "(x+1)*(x-1)/(x*x+1)", "1/(1/x)+x*x*x", "sin(x)*x", "cos(x)-x^2"})
+        for (bool radianes : {true, false}) {
+            MotorDoble motor;
+            ASSERT_EQ(motor.Acepta(texto), 0);
+            motor.PonRadianes(radianes);
+            const std::vector<double> esperado = UnoAUno(motor, xs);
+            for (Vectores ancho : Anchos()) {
+                ASSERT_TRUE(mathvyr::columnas::Usa(ancho));
+                std::vector<double> y(xs.size());
+                motor.EvaluaBloque(motor.Posfija(), xs.data(), y.data(), y.size());
+                std::size_t distintos = 0;
+                for (std::size_t i = 0; i < xs.size(); ++i)
+                    distintos += std::isnan(esperado[i]) ? !std::isnan(y[i]) : Bits(y[i]) != Bits(esperado[i]);
+                EXPECT_EQ(distintos, 0u) << texto << (radianes ? " in radians" : " in degrees") << " with " << Nombre(ancho);
+            }
         }
-    }
 }
 
 // A width the processor lacks is refused and leaves the choice as it was.
