@@ -58,8 +58,8 @@ template <int Bytes, char Op>
     }
 }
 
-// The lanes of a column that the vector sine or cosine left (hecho[i] 0), by the
-// one-point code: the value or the failure of each.
+// The lanes of a column that a vector function left (hecho[i] 0), by the one-point
+// code: the value or the failure of each (a holds the arguments, apart from r).
 template <char L>
 [[gnu::noinline]] void Rezagados(const double* a, double* r, const std::int64_t* hecho, double* mancha, bool radianes)
 {
@@ -72,40 +72,49 @@ template <char L>
     }
 }
 
-// SIN (L 'B') or COS ('C') of a column in vectors of Bytes bytes: the argument as the
-// one-point code makes it (x, or x * D2R in long double as a pair of doubles for
-// degrees), the vector function, then the lanes it left.
+// SIN, COS, EXP or LOG (letter L) of a column in vectors of Bytes bytes: the argument
+// as the one-point code makes it (for SIN and COS in degrees, x * D2R in long double
+// as a pair of doubles), the vector function, then the lanes it left. r may be a.
 template <int Bytes, char L>
-[[gnu::always_inline]] inline void Circular(const double* a, double* r, double* mancha, bool radianes)
+[[gnu::always_inline]] inline void Rapida(const double* a, double* r, double* mancha, bool radianes)
 {
-    alignas(64) double alto[Carril], bajo[Carril];
+    namespace vectoriales = aritmetica::rapidas::vectoriales;
+    alignas(64) double argumento[Carril];
     alignas(64) std::int64_t hecho[Carril];
-    for (int i = 0; i < Carril; ++i) {
-        if (radianes) {
-            alto[i] = a[i];
-            bajo[i] = 0;
-        } else {
-            const long double v = static_cast<long double>(a[i]) * D2R;
-            alto[i] = static_cast<double>(v);
-            bajo[i] = static_cast<double>(v - alto[i]);
+    std::copy(a, a + Carril, argumento);
+    if constexpr (L == 'B' || L == 'C') {
+        alignas(64) double alto[Carril], bajo[Carril];
+        for (int i = 0; i < Carril; ++i) {
+            if (radianes) {
+                alto[i] = argumento[i];
+                bajo[i] = 0;
+            } else {
+                const long double v = static_cast<long double>(argumento[i]) * D2R;
+                alto[i] = static_cast<double>(v);
+                bajo[i] = static_cast<double>(v - alto[i]);
+            }
         }
+        vectoriales::Circular<Bytes>(alto, bajo, L == 'C', r, hecho, Carril);
+    } else if constexpr (L == 'E') {
+        vectoriales::Exponencial<Bytes>(argumento, r, hecho, Carril);
+    } else {
+        vectoriales::Logaritmo<Bytes>(argumento, r, hecho, Carril);
     }
-    aritmetica::rapidas::vectoriales::Circular<Bytes>(alto, bajo, L == 'C', r, hecho, Carril);
-    Rezagados<L>(a, r, hecho, mancha, radianes);
+    Rezagados<L>(argumento, r, hecho, mancha, radianes);
 }
 
 // The same, each vector width in a function of its own built for it.
 template <char L>
-void CircularSse2(const double* a, double* r, double* m, bool radianes) { Circular<16, L>(a, r, m, radianes); }
+void RapidaSse2(const double* a, double* r, double* m, bool radianes) { Rapida<16, L>(a, r, m, radianes); }
 template <char L>
-[[gnu::target("avx2")]] void CircularAvx2(const double* a, double* r, double* m, bool radianes)
+[[gnu::target("avx2")]] void RapidaAvx2(const double* a, double* r, double* m, bool radianes)
 {
-    Circular<32, L>(a, r, m, radianes);
+    Rapida<32, L>(a, r, m, radianes);
 }
 template <char L>
-[[gnu::target("avx512f")]] void CircularAvx512(const double* a, double* r, double* m, bool radianes)
+[[gnu::target("avx512f")]] void RapidaAvx512(const double* a, double* r, double* m, bool radianes)
 {
-    Circular<64, L>(a, r, m, radianes);
+    Rapida<64, L>(a, r, m, radianes);
 }
 
 template <char Op>
@@ -125,16 +134,16 @@ using FuncionDeColumna = void (*)(const double*, const double*, double*, double*
 using FuncionDeUnaColumna = void (*)(const double*, double*, double*, bool);
 
 struct Operaciones {
-    FuncionDeColumna op[4];          // + - * /
-    FuncionDeUnaColumna circular[2];  // SIN, COS
+    FuncionDeColumna op[4];       // + - * /
+    FuncionDeUnaColumna rapida[5];  // SIN, COS, -, EXP, LOG (the letters B to F)
 };
 
 constexpr Operaciones Sse2{{OperaSse2<'+'>, OperaSse2<'-'>, OperaSse2<'*'>, OperaSse2<'/'>},
-                           {CircularSse2<'B'>, CircularSse2<'C'>}};
+                           {RapidaSse2<'B'>, RapidaSse2<'C'>, nullptr, RapidaSse2<'E'>, RapidaSse2<'F'>}};
 constexpr Operaciones Avx2{{OperaAvx2<'+'>, OperaAvx2<'-'>, OperaAvx2<'*'>, OperaAvx2<'/'>},
-                           {CircularAvx2<'B'>, CircularAvx2<'C'>}};
+                           {RapidaAvx2<'B'>, RapidaAvx2<'C'>, nullptr, RapidaAvx2<'E'>, RapidaAvx2<'F'>}};
 constexpr Operaciones Avx512{{OperaAvx512<'+'>, OperaAvx512<'-'>, OperaAvx512<'*'>, OperaAvx512<'/'>},
-                             {CircularAvx512<'B'>, CircularAvx512<'C'>}};
+                             {RapidaAvx512<'B'>, RapidaAvx512<'C'>, nullptr, RapidaAvx512<'E'>, RapidaAvx512<'F'>}};
 
 columnas::Vectores Detectados()
 {
@@ -325,8 +334,8 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
                 const double* a = pila[tope];
                 double* r = propia[tope].v;
                 const int letra = c - TPosfija::Unaria;
-                if (letra <= 1 && aritmetica::rapidas::vectoriales::Disponibles)
-                    ops.circular[letra](a, r, mancha.v, FRadianes);
+                if (aritmetica::rapidas::vectoriales::Disponibles && letra <= 4 && ops.rapida[letra])
+                    ops.rapida[letra](a, r, mancha.v, FRadianes);
                 else
                     Unarias[letra](a, r, mancha.v, FRadianes);
                 pila[tope] = r;

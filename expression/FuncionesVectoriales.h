@@ -1,5 +1,5 @@
 #pragma once
-// The sine and cosine of FuncionesRapidas.h on several arguments at once, in vectors of
+// The sine, cosine, exponential and logarithm of FuncionesRapidas.h on several arguments at once, in vectors of
 // Bytes bytes (16: SSE2, 32: AVX2, 64: AVX-512). Each lane makes the operations of the
 // one-argument function in the same order (the exact products by Dekker's splitting,
 // which gives the same pair as the fused multiply-add there), so a lane it settles
@@ -72,8 +72,9 @@ template <int Bytes>
         const V a = *reinterpret_cast<const V*>(alto + k);
         const V b = *reinterpret_cast<const V*>(bajo + k);
         const V m = Absoluto<V, E>(a);
-        const V jf = (a * CientoVeintiochoSobrePi + Redondeo52) - Redondeo52;
-        E vale = (m < 0x1p20) & (m >= 0x1p-32) & (Absoluto<V, E>(jf) < 0x1p20);
+        const V cociente = (a * CientoVeintiochoSobrePi + Redondeo52) - Redondeo52;
+        E vale = (m < 0x1p20) & (m >= 0x1p-32) & (Absoluto<V, E>(cociente) < 0x1p20);
+        const V jf = vale ? cociente : V{};  // a whole number that converts exactly in every lane
 
         V e1, rl;
         const V t = a - jf * PiSobre128Corto[0];
@@ -108,6 +109,95 @@ template <int Bytes>
         const V margen = cota + (CotaExtendida + 0x1p-96) * Absoluto<V, E>(yh);
         vale &= (yh + (yl + margen) == yh) & (yh + (yl - margen) == yh);
         *reinterpret_cast<V*>(r + k) = ((cuadrante & 2) != 0) ? -yh : yh;
+        *reinterpret_cast<E*>(hecho + k) = vale;
+    }
+}
+
+// e to alto[i] (a double: no tail) for i < n, as Circular reports. Left to the
+// one-argument code: |a| below 2^-60 or beyond 708, NaN and the infinities.
+template <int Bytes>
+[[gnu::always_inline]] inline void Exponencial(const double* alto, double* r, std::int64_t* hecho, int n)
+{
+    using V = typename Vector<Bytes>::D;
+    using E = typename Vector<Bytes>::E;
+    constexpr int Ancho = Vector<Bytes>::Ancho;
+    for (int k = 0; k < n; k += Ancho) {
+        const V a = *reinterpret_cast<const V*>(alto + k);
+        const V m = Absoluto<V, E>(a);
+        E vale = (m <= 708.0) & (m >= 0x1p-60);
+        const V kf = vale ? (a * SesentaYCuatroSobreLn2 + Redondeo52) - Redondeo52 : V{};
+        V e, rl;
+        const V t = a - kf * Ln2Sobre64[0];
+        const V rAlto = SumaExactaV(t, -kf * Ln2Sobre64[1], e);
+        const V cero = a - a;  // the argument's tail, 0 (NaN where a is not finite: such lanes are left)
+        const V rh = SumaExactaV(rAlto, e + (cero - kf * Ln2Sobre64[2]), rl);
+        const E entero = __builtin_convertvector(kf, E);
+        const E j = entero & 63;
+        const E potencia = (entero - j) >> 6;  // exact: a multiple of 64
+
+        const V q = rh * rh *
+                    (0.5 + rh * (1.0 / 6 + rh * (1.0 / 24 + rh * (1.0 / 120 + rh * (1.0 / 720 + rh * (1.0 / 5040))))));
+        V dAlto, dBajo;
+        for (int i = 0; i < Ancho; ++i) {
+            const Par& d = DosALaJ.p[j[i]];
+            dAlto[i] = d.alto;
+            dBajo[i] = d.bajo;
+        }
+        V pe, t1, yl;
+        const V p = ProductoExactoV(dAlto, rh, pe);
+        const V h = SumaExactaRapidaV(dAlto, p, t1);
+        const V l = (((t1 + pe) + dBajo) + dBajo * rh) + dAlto * (rl + q);
+        const V yh = SumaExactaRapidaV(h, l, yl);
+        const V margen = 0x1p-64 * Absoluto<V, E>(yh) + (CotaExtendida + 0x1p-96) * Absoluto<V, E>(yh);
+        vale &= (yh + (yl + margen) == yh) & (yh + (yl - margen) == yh);
+        const E escala = ((potencia + 1023) & 2047) << 52;  // in range where the lane is valid
+        *reinterpret_cast<V*>(r + k) = yh * reinterpret_cast<V>(escala);
+        *reinterpret_cast<E*>(hecho + k) = vale;
+    }
+}
+
+// The natural logarithm of alto[i] (a double: no tail) for i < n, as Circular reports.
+// Left to the one-argument code: arguments outside [2^-900, 2^1000], NaN among them.
+template <int Bytes>
+[[gnu::always_inline]] inline void Logaritmo(const double* alto, double* r, std::int64_t* hecho, int n)
+{
+    using V = typename Vector<Bytes>::D;
+    using E = typename Vector<Bytes>::E;
+    constexpr int Ancho = Vector<Bytes>::Ancho;
+    for (int k = 0; k < n; k += Ancho) {
+        const V x = *reinterpret_cast<const V*>(alto + k);
+        E vale = (x >= 0x1p-900) & (x <= 0x1p1000);
+        const E bits = reinterpret_cast<E>(x);
+        const E exponente = ((bits >> 52) & 2047) - 1023;
+        const E fila = (bits >> 44) & 255;
+        V c, fAlto, fBajo;
+        for (int i = 0; i < Ancho; ++i) {
+            const FilaLog& f = Logaritmos[fila[i]];
+            c[i] = f.c;
+            fAlto[i] = f.alto;
+            fBajo[i] = f.bajo;
+        }
+        const E mantisa = (bits & 0x000FFFFFFFFFFFFF) | 0x3FF0000000000000;
+        const V m = reinterpret_cast<V>(mantisa);
+        const V mAlto = reinterpret_cast<V>(mantisa & ~std::int64_t{0x3FF});
+        V ul, sl;
+        const V uh = SumaExactaV(mAlto * c - 1.0, (m - mAlto) * c, ul);
+        const V sh = ProductoExactoV(uh, uh, sl);
+        const V serie =
+            uh * sh *
+            (1.0 / 3 + uh * (-0.25 + uh * (0.2 + uh * (-1.0 / 6 + uh * (1.0 / 7 + uh * (-0.125 + uh * (1.0 / 9)))))));
+        const V e = __builtin_convertvector(exponente, V);
+        const V a = e * Ln2Alto;  // exact
+        V t1, t2, t3, yl;
+        const V s1 = SumaExactaV(a, fAlto, t1);
+        const V s2 = SumaExactaV(s1, uh, t2);
+        const V s3 = SumaExactaV(s2, -0.5 * sh, t3);
+        const V l = ((((t1 + t2) + t3) + (e * Ln2Bajo + fBajo)) + ((ul - 0.5 * sl) - uh * ul)) + serie;
+        const V yh = SumaExactaV(s3, l, yl);
+        const V cota = 0x1p-66 * Absoluto<V, E>(uh) + 0x1p-90 * (Absoluto<V, E>(a) + Absoluto<V, E>(fAlto)) + 0x1p-108;
+        const V margen = cota + (CotaExtendida + 0x1p-96) * Absoluto<V, E>(yh);
+        vale &= (yh + (yl + margen) == yh) & (yh + (yl - margen) == yh);
+        *reinterpret_cast<V*>(r + k) = yh;
         *reinterpret_cast<E*>(hecho + k) = vale;
     }
 }
