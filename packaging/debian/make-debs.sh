@@ -145,9 +145,9 @@ for par in "qt6:libmathvyr1:libmathvyr-dev:libmathvyr-designer" "qt5:libmathvyr-
 done
 toma qml6-module-mathvyr qt6-qml
 toma libmathvyr-doc qt6-documentation
-# The help file also where Qt Creator looks for the help of the Qt it uses (Qt's own
-# documentation folder), so that F1 works without registering it; the reference in
-# Debian's documentation index (doc-base).
+# The help file also where Qt Creator looks for the help of the Qt versions it knows
+# (Qt's own documentation folder), so that F1 works without registering it by hand;
+# the reference in Debian's documentation index (doc-base).
 qtdoc=$(sed -n 's/^QT_INSTALL_DOCS://p' <<<"$(qtpaths6 --query)")
 mkdir -p "$TRABAJO/pkg/libmathvyr-doc$qtdoc" "$TRABAJO/pkg/libmathvyr-doc/usr/share/doc-base"
 ln -s "$(realpath -m --relative-to="$qtdoc" /usr/share/doc/mathvyr/mathvyr.qch)" "$TRABAJO/pkg/libmathvyr-doc$qtdoc/mathvyr.qch"
@@ -203,4 +203,4 @@ This package holds the QML module MathVYR (import MathVYR): the GraphVYR item an
 paquete libmathvyr-doc all doc "" - \
   "mathematics components for Qt - API reference and examples" "$COMUN
 
-This package holds the API reference in HTML and as a Qt help file (mathvyr.qch) for Qt Creator and Qt Assistant, and example programs that build against the installed packages, under /usr/share/doc/mathvyr. The help file is also linked into Qt 6's documentation folder, where Qt Creator finds it."
+This package holds the API reference in HTML and as a Qt help file (mathvyr.qch) for Qt Creator and Qt Assistant, and example programs that build against the installed packages, under /usr/share/doc/mathvyr. The help file is also linked into Qt 6's documentation folder, where Qt Creator registers it by itself once it knows the Qt 6 version."
