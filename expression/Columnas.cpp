@@ -359,6 +359,10 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
     }
     FError = antes;
     FUltimaFalla = fallaAntes;
+    // The compiler clears the upper halves of the vector registers when a function built
+    // for AVX returns only when it optimises: without optimisation (a debug build) they
+    // stay dirty, and the caller's SSE code would run at a fraction of its speed.
+    if (&ops != &Sse2) __asm__ volatile("vzeroupper" ::: "memory");
     return fallos;
 }
 
