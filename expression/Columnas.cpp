@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -58,13 +57,15 @@ template <int Bytes, char Op>
     }
 }
 
-// The lanes of a column that a vector function left (hecho[i] 0), by the one-point
-// code: the value or the failure of each (a holds the arguments, apart from r).
+// The named function with letter L on a column, lane by lane with the one-point code:
+// the value or the failure of each lane, or, with `hecho`, of the lanes a vector
+// function left (hecho[i] 0). a holds the arguments, apart from r.
 template <char L>
-[[gnu::noinline]] void Rezagados(const double* a, double* r, const std::int64_t* hecho, double* mancha, bool radianes)
+[[gnu::noinline]] void PorCarriles(const double* a, double* r, double* mancha, bool radianes,
+                                   const std::int64_t* hecho = nullptr)
 {
     for (int i = 0; i < Carril; ++i) {
-        if (hecho[i]) continue;
+        if (hecho && hecho[i]) continue;
         double v;
         if (!aritmetica::Unaria<L>(a[i], radianes, v) || !std::isfinite(a[i]))
             mancha[i] = std::numeric_limits<double>::quiet_NaN();
@@ -100,7 +101,7 @@ template <int Bytes, char L>
     } else {
         vectoriales::Logaritmo<Bytes>(argumento, r, hecho, Carril);
     }
-    Rezagados<L>(argumento, r, hecho, mancha, radianes);
+    PorCarriles<L>(argumento, r, mancha, radianes, hecho);
 }
 
 // The same, each vector width in a function of its own built for it.
@@ -170,20 +171,10 @@ const Operaciones& OperacionesElegidas()
     }
 }
 
-// The named function with letter L on a column, lane by lane with the one-point code.
+// The named functions lane by lane, by letter from B.
 template <char L>
-void UnariaEnColumna(const double* a, double* r, double* mancha, bool radianes)
-{
-    for (int i = 0; i < Carril; ++i) {
-        double v;
-        if (!aritmetica::Unaria<L>(a[i], radianes, v) || !std::isfinite(a[i]))
-            mancha[i] = std::numeric_limits<double>::quiet_NaN();
-        r[i] = v;
-    }
-}
-
-using UnariaDeColumna = void (*)(const double*, double*, double*, bool);
-constexpr UnariaDeColumna Unarias[18] = {
+void UnariaEnColumna(const double* a, double* r, double* mancha, bool radianes) { PorCarriles<L>(a, r, mancha, radianes); }
+constexpr FuncionDeUnaColumna Unarias[18] = {
     UnariaEnColumna<'B'>, UnariaEnColumna<'C'>, UnariaEnColumna<'D'>, UnariaEnColumna<'E'>, UnariaEnColumna<'F'>,
     UnariaEnColumna<'G'>, UnariaEnColumna<'H'>, UnariaEnColumna<'I'>, UnariaEnColumna<'J'>, UnariaEnColumna<'K'>,
     UnariaEnColumna<'L'>, UnariaEnColumna<'M'>, UnariaEnColumna<'N'>, UnariaEnColumna<'O'>, UnariaEnColumna<'P'>,

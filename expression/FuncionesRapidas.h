@@ -85,19 +85,22 @@ inline constexpr bool Disponibles = true;
 // The long double kernels' error bound, relative to the value.
 inline constexpr double CotaExtendida = 0x1p-61;
 
-// x + y = s + e exactly (Knuth's two-sum); returns s.
-inline double SumaExacta(double x, double y, double& e)
+// x + y = s + e exactly (Knuth's two-sum); returns s. D is double or a vector of
+// doubles (FuncionesVectoriales.h), lane by lane the same operations.
+template <typename D>
+[[gnu::always_inline]] inline D SumaExacta(D x, D y, D& e)
 {
-    const double s = x + y;
-    const double yVirtual = s - x;
+    const D s = x + y;
+    const D yVirtual = s - x;
     e = (x - (s - yVirtual)) + (y - yVirtual);
     return s;
 }
 
 // The same when x is 0 or not below y in magnitude (Dekker's fast two-sum).
-inline double SumaExactaRapida(double x, double y, double& e)
+template <typename D>
+[[gnu::always_inline]] inline D SumaExactaRapida(D x, D y, D& e)
 {
-    const double s = x + y;
+    const D s = x + y;
     e = y - (s - x);
     return s;
 }
@@ -107,17 +110,20 @@ inline double SumaExactaRapida(double x, double y, double& e)
 // same exact pair for every product made here (none comes near overflow, and none has
 // an error term near underflow), so the two variants of each function return the same
 // doubles. Nothing else is fused: the library is compiled with -ffp-contract=off.
-template <bool ConFma>
-[[gnu::always_inline]] inline double ProductoExacto(double x, double y, double& e)
+// (Dekker's product works on vectors of doubles too, lane by lane; the fused variant
+// on double only.)
+template <bool ConFma, typename D = double>
+[[gnu::always_inline]] inline D ProductoExacto(D x, D y, D& e)
 {
-    const double p = x * y;
+    const D p = x * y;
     if constexpr (ConFma) {
+        static_assert(sizeof(D) == sizeof(double), "the fused product is for double");
         e = __builtin_fma(x, y, -p);
     } else {
         constexpr double Partidor = 134217729.0;  // 2^27 + 1
-        const double cx = Partidor * x, cy = Partidor * y;
-        const double xa = cx - (cx - x), xb = x - xa;
-        const double ya = cy - (cy - y), yb = y - ya;
+        const D cx = Partidor * x, cy = Partidor * y;
+        const D xa = cx - (cx - x), xb = x - xa;
+        const D ya = cy - (cy - y), yb = y - ya;
         e = ((xa * ya - p) + xa * yb + xb * ya) + xb * yb;
     }
     return p;

@@ -1,7 +1,8 @@
 #pragma once
-// The sine, cosine, exponential and logarithm of FuncionesRapidas.h on several arguments at once, in vectors of
-// Bytes bytes (16: SSE2, 32: AVX2, 64: AVX-512). Each lane makes the operations of the
-// one-argument function in the same order (the exact products by Dekker's splitting,
+// The sine, cosine, exponential and logarithm of FuncionesRapidas.h on several
+// arguments at once, in vectors of Bytes bytes (16: SSE2, 32: AVX2, 64: AVX-512), with
+// its exact sums and products. Each lane makes the operations of the one-argument
+// function in the same order (the exact products by Dekker's splitting,
 // which gives the same pair as the fused multiply-add there), so a lane it settles
 // holds the double that function returns, and it settles only what that function
 // settles. It leaves to the one-argument code the lanes that take the other branches:
@@ -29,33 +30,13 @@ template <typename V, typename E>
     return reinterpret_cast<V>(reinterpret_cast<E>(x) & 0x7FFFFFFFFFFFFFFF);
 }
 
-template <typename V>
-[[gnu::always_inline]] inline V SumaExactaV(V x, V y, V& e)
+// The rounding test of Redondea in every lane: true (-1) where every value within cota
+// of yh + yl, the long double kernel's bound added, rounds to yh.
+template <typename V, typename E>
+[[gnu::always_inline]] inline E Redondean(V yh, V yl, V cota)
 {
-    const V s = x + y;
-    const V yVirtual = s - x;
-    e = (x - (s - yVirtual)) + (y - yVirtual);
-    return s;
-}
-
-template <typename V>
-[[gnu::always_inline]] inline V SumaExactaRapidaV(V x, V y, V& e)
-{
-    const V s = x + y;
-    e = y - (s - x);
-    return s;
-}
-
-template <typename V>
-[[gnu::always_inline]] inline V ProductoExactoV(V x, V y, V& e)
-{
-    const V p = x * y;
-    constexpr double Partidor = 134217729.0;  // 2^27 + 1
-    const V cx = Partidor * x, cy = Partidor * y;
-    const V xa = cx - (cx - x), xb = x - xa;
-    const V ya = cy - (cy - y), yb = y - ya;
-    e = ((xa * ya - p) + xa * yb + xb * ya) + xb * yb;
-    return p;
+    const V margen = cota + (CotaExtendida + 0x1p-96) * Absoluto<V, E>(yh);
+    return (yh + (yl + margen) == yh) & (yh + (yl - margen) == yh);
 }
 
 // sin (desfase 0) or cos (desfase 1) of alto[i] + bajo[i] for i < n (a multiple of the
@@ -78,8 +59,8 @@ template <int Bytes>
 
         V e1, rl;
         const V t = a - jf * PiSobre128Corto[0];
-        const V th = SumaExactaV(t, -jf * PiSobre128Corto[1], e1);
-        const V rh = SumaExactaV(th, (e1 + b) - jf * PiSobre128Corto[2], rl);
+        const V th = SumaExacta(t, -jf * PiSobre128Corto[1], e1);
+        const V rh = SumaExacta(th, (e1 + b) - jf * PiSobre128Corto[2], rl);
 
         const E j = __builtin_convertvector(jf, E) + static_cast<std::int64_t>(64u * desfase);
         const E indice = j & 63, cuadrante = (j >> 6) & 3;
@@ -101,13 +82,11 @@ template <int Bytes>
         const V cosenoMenosUno = z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720))) - rh * rl;
 
         V pe, t1, yl;
-        const V p = ProductoExactoV(bAlto, rh, pe);
-        const V h = SumaExactaV(aAlto, p, t1);
+        const V p = ProductoExacto<false>(bAlto, rh, pe);
+        const V h = SumaExacta(aAlto, p, t1);
         const V l = ((((t1 + pe) + aBajo) + bBajo * rh) + bAlto * senoMenosR) + aAlto * cosenoMenosUno;
-        const V yh = SumaExactaRapidaV(h, l, yl);
-        const V cota = 0x1p-63 * (Absoluto<V, E>(aAlto) + Absoluto<V, E>(p)) + 0x1p-104 * (m + 1);
-        const V margen = cota + (CotaExtendida + 0x1p-96) * Absoluto<V, E>(yh);
-        vale &= (yh + (yl + margen) == yh) & (yh + (yl - margen) == yh);
+        const V yh = SumaExactaRapida(h, l, yl);
+        vale &= Redondean<V, E>(yh, yl, 0x1p-63 * (Absoluto<V, E>(aAlto) + Absoluto<V, E>(p)) + 0x1p-104 * (m + 1));
         *reinterpret_cast<V*>(r + k) = ((cuadrante & 2) != 0) ? -yh : yh;
         *reinterpret_cast<E*>(hecho + k) = vale;
     }
@@ -128,9 +107,9 @@ template <int Bytes>
         const V kf = vale ? (a * SesentaYCuatroSobreLn2 + Redondeo52) - Redondeo52 : V{};
         V e, rl;
         const V t = a - kf * Ln2Sobre64[0];
-        const V rAlto = SumaExactaV(t, -kf * Ln2Sobre64[1], e);
+        const V rAlto = SumaExacta(t, -kf * Ln2Sobre64[1], e);
         const V cero = a - a;  // the argument's tail, 0 (NaN where a is not finite: such lanes are left)
-        const V rh = SumaExactaV(rAlto, e + (cero - kf * Ln2Sobre64[2]), rl);
+        const V rh = SumaExacta(rAlto, e + (cero - kf * Ln2Sobre64[2]), rl);
         const E entero = __builtin_convertvector(kf, E);
         const E j = entero & 63;
         const E potencia = (entero - j) >> 6;  // exact: a multiple of 64
@@ -144,12 +123,11 @@ template <int Bytes>
             dBajo[i] = d.bajo;
         }
         V pe, t1, yl;
-        const V p = ProductoExactoV(dAlto, rh, pe);
-        const V h = SumaExactaRapidaV(dAlto, p, t1);
+        const V p = ProductoExacto<false>(dAlto, rh, pe);
+        const V h = SumaExactaRapida(dAlto, p, t1);
         const V l = (((t1 + pe) + dBajo) + dBajo * rh) + dAlto * (rl + q);
-        const V yh = SumaExactaRapidaV(h, l, yl);
-        const V margen = 0x1p-64 * Absoluto<V, E>(yh) + (CotaExtendida + 0x1p-96) * Absoluto<V, E>(yh);
-        vale &= (yh + (yl + margen) == yh) & (yh + (yl - margen) == yh);
+        const V yh = SumaExactaRapida(h, l, yl);
+        vale &= Redondean<V, E>(yh, yl, 0x1p-64 * Absoluto<V, E>(yh));
         const E escala = ((potencia + 1023) & 2047) << 52;  // in range where the lane is valid
         *reinterpret_cast<V*>(r + k) = yh * reinterpret_cast<V>(escala);
         *reinterpret_cast<E*>(hecho + k) = vale;
@@ -181,22 +159,21 @@ template <int Bytes>
         const V m = reinterpret_cast<V>(mantisa);
         const V mAlto = reinterpret_cast<V>(mantisa & ~std::int64_t{0x3FF});
         V ul, sl;
-        const V uh = SumaExactaV(mAlto * c - 1.0, (m - mAlto) * c, ul);
-        const V sh = ProductoExactoV(uh, uh, sl);
+        const V uh = SumaExacta(mAlto * c - 1.0, (m - mAlto) * c, ul);
+        const V sh = ProductoExacto<false>(uh, uh, sl);
         const V serie =
             uh * sh *
             (1.0 / 3 + uh * (-0.25 + uh * (0.2 + uh * (-1.0 / 6 + uh * (1.0 / 7 + uh * (-0.125 + uh * (1.0 / 9)))))));
         const V e = __builtin_convertvector(exponente, V);
         const V a = e * Ln2Alto;  // exact
         V t1, t2, t3, yl;
-        const V s1 = SumaExactaV(a, fAlto, t1);
-        const V s2 = SumaExactaV(s1, uh, t2);
-        const V s3 = SumaExactaV(s2, -0.5 * sh, t3);
+        const V s1 = SumaExacta(a, fAlto, t1);
+        const V s2 = SumaExacta(s1, uh, t2);
+        const V s3 = SumaExacta(s2, -0.5 * sh, t3);
         const V l = ((((t1 + t2) + t3) + (e * Ln2Bajo + fBajo)) + ((ul - 0.5 * sl) - uh * ul)) + serie;
-        const V yh = SumaExactaV(s3, l, yl);
-        const V cota = 0x1p-66 * Absoluto<V, E>(uh) + 0x1p-90 * (Absoluto<V, E>(a) + Absoluto<V, E>(fAlto)) + 0x1p-108;
-        const V margen = cota + (CotaExtendida + 0x1p-96) * Absoluto<V, E>(yh);
-        vale &= (yh + (yl + margen) == yh) & (yh + (yl - margen) == yh);
+        const V yh = SumaExacta(s3, l, yl);
+        vale &= Redondean<V, E>(yh, yl,
+                                0x1p-66 * Absoluto<V, E>(uh) + 0x1p-90 * (Absoluto<V, E>(a) + Absoluto<V, E>(fAlto)) + 0x1p-108);
         *reinterpret_cast<V*>(r + k) = yh;
         *reinterpret_cast<E*>(hecho + k) = vale;
     }
