@@ -12,6 +12,9 @@
 // the x values in one call) beside muparser's bulk mode, and rows named "..._dirty"
 // timed as a Qt program calls: the AVX upper state left dirty before the timing, as a
 // GUI application leaves it, not cleared by the benchmark.
+//
+// When ./run bench fetched ExprTk (MATHVYR_CON_EXPRTK), its per-call evaluation in
+// double and long double is timed too, and the "vs ExprTk" column compares against it.
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -21,8 +24,10 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Columnas.h"
 #include "ContadorMemoria.h"
 #include "EstadoVectorial.h"
 #include "EntornoFlotante.h"
@@ -30,6 +35,9 @@
 #include "Graficas.h"
 #include "InformeRazones.h"
 #include "MotorExpresion.h"
+#ifdef MATHVYR_CON_EXPRTK
+#include "PeerExprTk.h"
+#endif
 
 namespace {
 
@@ -64,6 +72,7 @@ void AManoEnLinea(benchmark::State& state)
 struct Expresion {
     const char* nombre;    // as our engine reads it
     const char* muparser;  // the same text in muparser's function names
+    const char* exprtk;    // what the engine means, in ExprTk's names
     double (*lambdaDoble)(double);                // for the check of the values
     long double (*lambdaExtendida)(long double);
     void (*mideDoble)(benchmark::State&);         // the timings
@@ -71,19 +80,20 @@ struct Expresion {
 };
 
 template <int N>
-constexpr Expresion Con(const char* nombre, const char* muparser)
+constexpr Expresion Con(const char* nombre, const char* muparser, const char* exprtk)
 {
-    return {nombre, muparser, &AMano<N, double>, &AMano<N, long double>, &AManoEnLinea<N, double>,
+    return {nombre, muparser, exprtk, &AMano<N, double>, &AMano<N, long double>, &AManoEnLinea<N, double>,
             &AManoEnLinea<N, long double>};
 }
 
 const Expresion Expresiones[] = {
-    Con<0>("2*x+1", "2*x+1"),
-    Con<1>("sin(x)*x", "sin(x)*x"),
-    Con<2>("(x+1)*(x-1)/(x*x+1)", "(x+1)*(x-1)/(x*x+1)"),
-    Con<3>("sqrt(abs(x))+exp(-x*x)-log(x*x+1)", "sqrt(abs(x))+exp(-x*x)-ln(x*x+1)"),
-    Con<4>("-x^2+3*x-2", "-x^2+3*x-2"),
-    Con<5>("sin(x)^2+cos(x)^2", "sin(x)^2+cos(x)^2"),
+    Con<0>("2*x+1", "2*x+1", "2*x+1"),
+    Con<1>("sin(x)*x", "sin(x)*x", "sin(x)*x"),
+    Con<2>("(x+1)*(x-1)/(x*x+1)", "(x+1)*(x-1)/(x*x+1)", "(x+1)*(x-1)/(x*x+1)"),
+    Con<3>("sqrt(abs(x))+exp(-x*x)-log(x*x+1)", "sqrt(abs(x))+exp(-x*x)-ln(x*x+1)",
+           "sqrt(abs(x))+exp(-x*x)-log(x*x+1)"),
+    Con<4>("-x^2+3*x-2", "-x^2+3*x-2", "(-x)^2+3*x-2"),
+    Con<5>("sin(x)^2+cos(x)^2", "sin(x)^2+cos(x)^2", "sin(x)^2+cos(x)^2"),
 };
 
 template <typename T>
@@ -250,6 +260,23 @@ void GraficaEnBloque(benchmark::State& state, const Expresion& e)
     RecorreEnBloque<double>(state, [&](const double* x, double* y, std::size_t n) { grafica.Evalua(x, y, n); });
 }
 
+// The double engine's block path (what TGraphVYR::Evalua(x, y, n) runs) with its vector
+// code held to one width; graph_block uses the widest the processor has. The engine is
+// this program's own copy, the one whose width Usa sets.
+void MotorEnBloqueDeAncho(benchmark::State& state, const Expresion& e, mathvyr::columnas::Vectores ancho)
+{
+    mathvyr::MotorExpresion<double> motor;
+    if (motor.Acepta(e.nombre) != 0) {
+        state.SkipWithError("refused");
+        return;
+    }
+    const mathvyr::columnas::Vectores antes = mathvyr::columnas::EnUso();
+    mathvyr::columnas::Usa(ancho);
+    RecorreEnBloque<double>(state,
+                            [&](const double* x, double* y, std::size_t n) { motor.EvaluaBloque(motor.Posfija(), x, y, n); });
+    mathvyr::columnas::Usa(antes);
+}
+
 void EvaluadorEnBloque(benchmark::State& state, const Expresion& e)
 {
     TEvalVYR evaluador;
@@ -314,6 +341,30 @@ void MuParser(benchmark::State& state, const Expresion& e)
     });
 }
 
+#ifdef MATHVYR_CON_EXPRTK
+// ExprTk per call, in double or long double: x written, the value read.
+template <typename T>
+void ExprTkPorLlamada(benchmark::State& state, const Expresion& e)
+{
+    bench::ExprTk<T> p(e.exprtk);
+    if (!p.Valida()) {
+        state.SkipWithError("refused");
+        return;
+    }
+    const auto& xs = Abscisas<T>();
+    std::size_t asignaciones = 0;
+    platform::LimpiaEstadoVectorial();
+    for (auto _ : state) {
+        const std::size_t antes = bench::Asignaciones();
+        benchmark::DoNotOptimize(p.Suma(xs.data(), xs.size()));
+        asignaciones += bench::Asignaciones() - antes;
+    }
+    state.counters["items"] = Puntos;
+    state.counters["allocs/item"] =
+        static_cast<double>(asignaciones) / (static_cast<double>(Puntos) * static_cast<double>(state.iterations()));
+}
+#endif
+
 // The engines and muparser must agree with the lambdas where they mean the same thing.
 bool CompruebaValores()
 {
@@ -326,7 +377,14 @@ bool CompruebaValores()
         for (double x : {-7.25, 0.5, 3.0}) {
             const double a = d.EvaluaExpresion(d.Posfija(), x);
             const long double b = l.EvaluaExpresion(l.Posfija(), x);
-            if (std::fabs(a - e.lambdaDoble(x)) > 1e-9 || std::fabs(b - e.lambdaExtendida(x)) > 1e-9L) {
+            bool difiere = std::fabs(a - e.lambdaDoble(x)) > 1e-9 || std::fabs(b - e.lambdaExtendida(x)) > 1e-9L;
+#ifdef MATHVYR_CON_EXPRTK
+            bench::ExprTk<double> pd(e.exprtk);
+            bench::ExprTk<long double> pl(e.exprtk);
+            difiere = difiere || !pd.Valida() || !pl.Valida() || std::fabs(pd.Evalua(x) - e.lambdaDoble(x)) > 1e-9 ||
+                      std::fabs(pl.Evalua(x) - e.lambdaExtendida(x)) > 1e-9L;
+#endif
+            if (difiere) {
                 std::printf("value mismatch for %s at %g\n", e.nombre, x);
                 bien = false;
             }
@@ -337,11 +395,22 @@ bool CompruebaValores()
 
 std::string ContraMuparser(const std::string& v)
 {
-    if (v == "graph_block") return "muparser_bulk";
+    if (v == "graph_block" || v.rfind("engine_block", 0) == 0) return "muparser_bulk";
     if (v == "graph_evalua_dirty") return "muparser_dirty";
     return v == "engine_double" || v == "engine_double_one_check" || v == "settings_check" || v == "graph_evalua"
                ? "muparser"
                : "";
+}
+// The targets' peer: the double paths against ExprTk in double, the long double paths
+// against ExprTk in long double.
+std::string ContraExprTk(const std::string& v)
+{
+    if (v == "engine_double" || v == "graph_evalua" || v == "graph_block" || v.rfind("engine_block", 0) == 0 ||
+        v == "muparser" ||
+        v == "muparser_bulk")
+        return "exprtk";
+    if (v == "engine_long" || v == "evalvyr_evalua" || v == "evalvyr_block") return "exprtk_long";
+    return "";
 }
 // A row timed as a program calls it, against the same row timed with a clean state.
 std::string ContraLimpio(const std::string& v)
@@ -384,6 +453,14 @@ int main(int argc, char** argv)
                                      [&e](benchmark::State& s) { EvaluadorNuevaX(s, e); });
         benchmark::RegisterBenchmark((g + "/graph_evalua").c_str(), [&e](benchmark::State& s) { Grafica(s, e); });
         benchmark::RegisterBenchmark((g + "/graph_block").c_str(), [&e](benchmark::State& s) { GraficaEnBloque(s, e); });
+        const std::pair<mathvyr::columnas::Vectores, const char*> anchos[] = {
+            {mathvyr::columnas::Vectores::Sse2, "/engine_block_sse2"},
+            {mathvyr::columnas::Vectores::Avx2, "/engine_block_avx2"},
+            {mathvyr::columnas::Vectores::Avx512, "/engine_block_avx512"}};
+        for (const auto& [ancho, fila] : anchos)
+            if (static_cast<int>(ancho) <= static_cast<int>(mathvyr::columnas::Disponibles()))
+                benchmark::RegisterBenchmark((g + fila).c_str(),
+                                             [&e, ancho = ancho](benchmark::State& s) { MotorEnBloqueDeAncho(s, e, ancho); });
         benchmark::RegisterBenchmark((g + "/evalvyr_block").c_str(),
                                      [&e](benchmark::State& s) { EvaluadorEnBloque(s, e); });
         benchmark::RegisterBenchmark((g + "/muparser_bulk").c_str(), [&e](benchmark::State& s) { MuParserEnBloque(s, e); });
@@ -391,10 +468,16 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((g + "/evalvyr_evalua_dirty").c_str(),
                                      [&e](benchmark::State& s) { EvaluadorSucio(s, e); });
         benchmark::RegisterBenchmark((g + "/muparser_dirty").c_str(), [&e](benchmark::State& s) { MuParserSucio(s, e); });
+#ifdef MATHVYR_CON_EXPRTK
+        benchmark::RegisterBenchmark((g + "/exprtk").c_str(), [&e](benchmark::State& s) { ExprTkPorLlamada<double>(s, e); });
+        benchmark::RegisterBenchmark((g + "/exprtk_long").c_str(),
+                                     [&e](benchmark::State& s) { ExprTkPorLlamada<long double>(s, e); });
+#endif
     }
     benchmark::Initialize(&argc, argv);
     bench::InformeRazones informe(
-        {{"vs muparser", ContraMuparser}, {"vs own lambda", ContraLambda}, {"dirty vs clean", ContraLimpio}});
+        {{"vs muparser", ContraMuparser}, {"vs ExprTk", ContraExprTk}, {"vs own lambda", ContraLambda},
+         {"dirty vs clean", ContraLimpio}});
     benchmark::RunSpecifiedBenchmarks(&informe);
     benchmark::Shutdown();
 }

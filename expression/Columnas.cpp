@@ -14,7 +14,10 @@
 // divisors and the arguments of functions and powers need the test.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -36,14 +39,16 @@ struct alignas(64) Columna {
 
 // The arithmetic of one operator over a column, in vectors of Bytes bytes. r may be a
 // or b. `mancha` gathers b - b for the divisors: 0 where b is finite, NaN otherwise.
+// a and b may be the caller's x values, aligned only as doubles.
 template <int Bytes, char Op>
 [[gnu::always_inline]] inline void Opera(const double* a, const double* b, double* r, double* mancha)
 {
     typedef double V __attribute__((vector_size(Bytes), may_alias));
+    typedef double Suelto __attribute__((vector_size(Bytes), may_alias, aligned(8)));
     constexpr int Ancho = Bytes / 8;
     for (int i = 0; i < Carril; i += Ancho) {
-        const V x = *reinterpret_cast<const V*>(a + i);
-        const V y = *reinterpret_cast<const V*>(b + i);
+        const V x = *reinterpret_cast<const Suelto*>(a + i);
+        const V y = *reinterpret_cast<const Suelto*>(b + i);
         V z;
         if constexpr (Op == '+') z = x + y;
         else if constexpr (Op == '-') z = x - y;
@@ -131,20 +136,77 @@ template <char Op>
     Opera<64, Op>(a, b, r, m);
 }
 
+// a[i] to the even power n, lane by lane: the power rule's long double product rounded
+// to double; with `hecho`, only the lanes a vector square left (hecho[i] 0).
+void PotenciaPar(const double* a, int n, double* r, double* mancha, const std::int64_t* hecho = nullptr)
+{
+    for (int i = 0; i < Carril; ++i) {
+        if (hecho && hecho[i]) continue;
+        const double base = a[i];  // r may be a
+        long double y;
+        double v = 0;
+        if (!aritmetica::PotenciaEntera(base, n, y) || !aritmetica::Guarda(y, v, base, static_cast<double>(n)) ||
+            !std::isfinite(base))
+            mancha[i] = std::numeric_limits<double>::quiet_NaN();
+        r[i] = v;
+    }
+}
+
+// a[i]^2 as the power rule makes it: the exact square rounded to long double (64 bits),
+// then to double. In vectors: the exact square is hi + lo (Dekker's product, |lo| at
+// most half an ulp of hi), and rounding it twice gives hi, as rounding once does, unless
+// the long double lands on the midpoint between hi and its neighbour, which needs lo
+// within 2^-64 of the value of that half ulp. Left to the one-point code: lanes with lo
+// within 2^-62 of it, hi a power of two (the neighbour below is nearer), and |a|
+// outside [2^-400, 2^400] (where the square is not an exact pair, or overflows a
+// double), NaN and the infinities among them.
+template <int Bytes>
+[[gnu::always_inline]] inline void Cuadrado(const double* a, double* r, double* mancha)
+{
+    namespace vectoriales = aritmetica::rapidas::vectoriales;
+    using V = typename vectoriales::Vector<Bytes>::D;
+    using E = typename vectoriales::Vector<Bytes>::E;
+    typedef double Suelto __attribute__((vector_size(Bytes), may_alias, aligned(8)));
+    alignas(64) double base[Carril];
+    alignas(64) std::int64_t hecho[Carril];
+    std::copy(a, a + Carril, base);  // r may be a
+    for (int k = 0; k < Carril; k += vectoriales::Vector<Bytes>::Ancho) {
+        const V x = *reinterpret_cast<const Suelto*>(base + k);
+        const V m = vectoriales::Absoluto<V, E>(x);
+        V lo;
+        const V hi = aritmetica::rapidas::ProductoExacto<false>(x, x, lo);
+        const E bits = reinterpret_cast<E>(hi);
+        const V potencia = reinterpret_cast<V>(bits & 0x7FF0000000000000);  // 2^exponent of hi
+        const V distancia = vectoriales::Absoluto<V, E>(vectoriales::Absoluto<V, E>(lo) - potencia * 0x1p-53);
+        *reinterpret_cast<V*>(r + k) = hi;
+        *reinterpret_cast<E*>(hecho + k) = (m >= 0x1p-400) & (m <= 0x1p400) & ((bits & 0x000FFFFFFFFFFFFF) != 0) &
+                                           (distancia > potencia * 0x1p-62);
+    }
+    PotenciaPar(base, 2, r, mancha, hecho);
+}
+
+void CuadradoSse2(const double* a, double* r, double* m) { Cuadrado<16>(a, r, m); }
+[[gnu::target("avx2")]] void CuadradoAvx2(const double* a, double* r, double* m) { Cuadrado<32>(a, r, m); }
+[[gnu::target("avx512f")]] void CuadradoAvx512(const double* a, double* r, double* m) { Cuadrado<64>(a, r, m); }
+
 using FuncionDeColumna = void (*)(const double*, const double*, double*, double*);
 using FuncionDeUnaColumna = void (*)(const double*, double*, double*, bool);
 
 struct Operaciones {
     FuncionDeColumna op[4];       // + - * /
     FuncionDeUnaColumna rapida[5];  // SIN, COS, -, EXP, LOG (the letters B to F)
+    void (*cuadrado)(const double*, double*, double*);
 };
 
 constexpr Operaciones Sse2{{OperaSse2<'+'>, OperaSse2<'-'>, OperaSse2<'*'>, OperaSse2<'/'>},
-                           {RapidaSse2<'B'>, RapidaSse2<'C'>, nullptr, RapidaSse2<'E'>, RapidaSse2<'F'>}};
+                           {RapidaSse2<'B'>, RapidaSse2<'C'>, nullptr, RapidaSse2<'E'>, RapidaSse2<'F'>},
+                           CuadradoSse2};
 constexpr Operaciones Avx2{{OperaAvx2<'+'>, OperaAvx2<'-'>, OperaAvx2<'*'>, OperaAvx2<'/'>},
-                           {RapidaAvx2<'B'>, RapidaAvx2<'C'>, nullptr, RapidaAvx2<'E'>, RapidaAvx2<'F'>}};
+                           {RapidaAvx2<'B'>, RapidaAvx2<'C'>, nullptr, RapidaAvx2<'E'>, RapidaAvx2<'F'>},
+                           CuadradoAvx2};
 constexpr Operaciones Avx512{{OperaAvx512<'+'>, OperaAvx512<'-'>, OperaAvx512<'*'>, OperaAvx512<'/'>},
-                             {RapidaAvx512<'B'>, RapidaAvx512<'C'>, nullptr, RapidaAvx512<'E'>, RapidaAvx512<'F'>}};
+                             {RapidaAvx512<'B'>, RapidaAvx512<'C'>, nullptr, RapidaAvx512<'E'>, RapidaAvx512<'F'>},
+                             CuadradoAvx512};
 
 columnas::Vectores Detectados()
 {
@@ -158,7 +220,7 @@ columnas::Vectores Detectados()
 
 std::atomic<columnas::Vectores>& Elegidos()
 {
-    static std::atomic<columnas::Vectores> elegidos{Detectados()};
+    static std::atomic<columnas::Vectores> elegidos{columnas::Preferidos()};
     return elegidos;
 }
 
@@ -190,21 +252,6 @@ int ExponentePar(double v)
     return 0;
 }
 
-// a[i] to the even power n, lane by lane: the power rule's long double product rounded
-// to double.
-void PotenciaPar(const double* a, int n, double* r, double* mancha)
-{
-    for (int i = 0; i < Carril; ++i) {
-        const double base = a[i];  // r may be a
-        long double y;
-        double v = 0;
-        if (!aritmetica::PotenciaEntera(base, n, y) || !aritmetica::Guarda(y, v, base, static_cast<double>(n)) ||
-            !std::isfinite(base))
-            mancha[i] = std::numeric_limits<double>::quiet_NaN();
-        r[i] = v;
-    }
-}
-
 // The deepest the program's stack gets; a huge depth for a program that swaps its top
 // values (an operator short of operands, which accepted expressions never make), left
 // to the one-point evaluation.
@@ -229,11 +276,20 @@ inline void Marca(const double* c, double* mancha)
     for (int i = 0; i < Carril; ++i) mancha[i] += c[i] - c[i];
 }
 
+// Whether no lane is marked: a mark is a NaN, an unmarked lane +0 (all bits clear).
+inline bool SinManchas(const double* mancha)
+{
+    std::uint64_t bits = 0;
+    for (int i = 0; i < Carril; ++i) bits |= std::bit_cast<std::uint64_t>(mancha[i]);
+    return bits == 0;
+}
+
 } // namespace
 
 namespace columnas {
 
 Vectores Disponibles() { return Detectados(); }
+Vectores Preferidos() { return Detectados() == Vectores::Sse2 ? Vectores::Sse2 : Vectores::Avx2; }
 Vectores EnUso() { return Elegidos().load(std::memory_order_relaxed); }
 bool Usa(Vectores v)
 {
@@ -254,7 +310,7 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
     constexpr int Profundidad = Tpila2<double>::Capacidad + 3;
     if (ProfundidadDe(pasos) + 2 > Profundidad) [[unlikely]] return EvaluaPuntoAPunto(p, x, y, n);
     Columna propia[Profundidad];
-    Columna columnaX, mancha;
+    Columna copiaX, mancha;
     const double* pila[Profundidad];
     bool esX[CapacidadNumeros] = {};
     for (int i = 0; i <= FUltimaX; ++i) esX[FPosicionesX[i]] = true;
@@ -264,15 +320,21 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
     std::size_t fallos = 0;
     for (std::size_t inicio = 0; inicio < n; inicio += Carril) {
         const int k = static_cast<int>(std::min<std::size_t>(Carril, n - inicio));
-        std::copy(x + inicio, x + inicio + k, columnaX.v);
-        std::fill(columnaX.v + k, columnaX.v + Carril, 0.0);
+        // A whole column of x is read where it is; the last, shorter one is copied and
+        // padded with zeros.
+        const double* columnaX = x + inicio;
+        if (k < Carril) {
+            std::copy(x + inicio, x + inicio + k, copiaX.v);
+            std::fill(copiaX.v + k, copiaX.v + Carril, 0.0);
+            columnaX = copiaX.v;
+        }
         std::fill(mancha.v, mancha.v + Carril, 0.0);
-        Marca(columnaX.v, mancha.v);
+        Marca(columnaX, mancha.v);
 
         int tope = -1;
         // The column of slot s, for the entry at depth d.
         auto operando = [&](int s, int d) -> const double* {
-            if (esX[s]) return columnaX.v;
+            if (esX[s]) return columnaX;
             std::fill(propia[d].v, propia[d].v + Carril, FNumeros[s]);
             return propia[d].v;
         };
@@ -282,6 +344,10 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
             double* r = propia[d].v;
             if (indice < 4) {
                 ops.op[indice](a, b, r, mancha.v);
+                return;
+            }
+            if (par == 2) {
+                ops.cuadrado(a, r, mancha.v);
                 return;
             }
             if (par) {
@@ -334,11 +400,16 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
         }
         Marca(pila[tope], mancha.v);
 
+        // y may be x: each lane reads its x before its y is written.
+        if (SinManchas(mancha.v)) [[likely]] {
+            std::memmove(y + inicio, pila[tope], sizeof(double) * static_cast<std::size_t>(k));
+            continue;
+        }
         for (int i = 0; i < k; ++i) {
             double r = pila[tope][i];
             if (std::isnan(mancha.v[i])) [[unlikely]] {
                 FError = false;
-                const double xi = columnaX.v[i];
+                const double xi = columnaX[i];
                 if (!EvaluaCompilado(p, xi, r)) r = EvaluaConInterprete(p, xi);
                 if (FError) {
                     r = std::numeric_limits<double>::quiet_NaN();

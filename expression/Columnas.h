@@ -14,6 +14,11 @@ enum class Vectores { Sse2, Avx2, Avx512 };
 
 // The widest vectors the processor has.
 Vectores Disponibles();
+// The vectors used unless Usa chooses others: AVX2 where the processor has it, even
+// when it has AVX-512 too (measured slower here on every expression: on processors that
+// run 512-bit vectors as two halves it gains nothing, and on others 512-bit code lowers
+// the clock of the core), else SSE2.
+Vectores Preferidos();
 // The vectors in use.
 Vectores EnUso();
 // Uses v from now on, for every engine; false (and nothing changes) when the processor

@@ -30,6 +30,15 @@ template <typename V, typename E>
     return reinterpret_cast<V>(reinterpret_cast<E>(x) & 0x7FFFFFFFFFFFFFFF);
 }
 
+// The whole number k held by r = k + Redondeo52 (|k| below 2^51), read from its bits:
+// the vector conversion to 64-bit integers needs AVX-512DQ, and without it the
+// compiler converts lane by lane.
+template <typename V, typename E>
+[[gnu::always_inline]] inline E EnteroDe(V r)
+{
+    return reinterpret_cast<E>(r) - reinterpret_cast<E>(V{} + Redondeo52);
+}
+
 // The rounding test of Redondea in every lane: true (-1) where every value within cota
 // of yh + yl, the long double kernel's bound added, rounds to yh.
 template <typename V, typename E>
@@ -53,7 +62,8 @@ template <int Bytes>
         const V a = *reinterpret_cast<const V*>(alto + k);
         const V b = *reinterpret_cast<const V*>(bajo + k);
         const V m = Absoluto<V, E>(a);
-        const V cociente = (a * CientoVeintiochoSobrePi + Redondeo52) - Redondeo52;
+        const V redondeado = a * CientoVeintiochoSobrePi + Redondeo52;
+        const V cociente = redondeado - Redondeo52;
         E vale = (m < 0x1p20) & (m >= 0x1p-32) & (Absoluto<V, E>(cociente) < 0x1p20);
         const V jf = vale ? cociente : V{};  // a whole number that converts exactly in every lane
 
@@ -62,7 +72,9 @@ template <int Bytes>
         const V th = SumaExacta(t, -jf * PiSobre128Corto[1], e1);
         const V rh = SumaExacta(th, (e1 + b) - jf * PiSobre128Corto[2], rl);
 
-        const E j = __builtin_convertvector(jf, E) + static_cast<std::int64_t>(64u * desfase);
+        // The whole number in the low bits of the rounded sum (exact in the lanes that
+        // are kept; the others only need an index in the table's range).
+        const E j = EnteroDe<V, E>(redondeado) + static_cast<std::int64_t>(64u * desfase);
         const E indice = j & 63, cuadrante = (j >> 6) & 3;
         V sAlto, sBajo, cAlto, cBajo;
         for (int i = 0; i < Ancho; ++i) {
@@ -104,13 +116,14 @@ template <int Bytes>
         const V a = *reinterpret_cast<const V*>(alto + k);
         const V m = Absoluto<V, E>(a);
         E vale = (m <= 708.0) & (m >= 0x1p-60);
-        const V kf = vale ? (a * SesentaYCuatroSobreLn2 + Redondeo52) - Redondeo52 : V{};
+        const V redondeado = a * SesentaYCuatroSobreLn2 + Redondeo52;
+        const V kf = vale ? redondeado - Redondeo52 : V{};
         V e, rl;
         const V t = a - kf * Ln2Sobre64[0];
         const V rAlto = SumaExacta(t, -kf * Ln2Sobre64[1], e);
         const V cero = a - a;  // the argument's tail, 0 (NaN where a is not finite: such lanes are left)
         const V rh = SumaExacta(rAlto, e + (cero - kf * Ln2Sobre64[2]), rl);
-        const E entero = __builtin_convertvector(kf, E);
+        const E entero = EnteroDe<V, E>(redondeado);
         const E j = entero & 63;
         const E potencia = (entero - j) >> 6;  // exact: a multiple of 64
 

@@ -70,7 +70,7 @@ void ComparaBloque(mathvyr::MotorExpresion<double>& motor)
         for (int i = 0; i < 70; ++i)
             if (!MismosBits(y[i], esperado[i])) std::abort();
     }
-    columnas::Usa(columnas::Disponibles());
+    columnas::Usa(columnas::Preferidos());
 }
 
 template <typename Motor>

@@ -37,7 +37,7 @@ const char* Nombre(Vectores v)
 // Puts the widest vectors back whatever a test did.
 class Columnas : public ::testing::Test {
 protected:
-    void TearDown() override { mathvyr::columnas::Usa(mathvyr::columnas::Disponibles()); }
+    void TearDown() override { mathvyr::columnas::Usa(mathvyr::columnas::Preferidos()); }
 };
 
 std::uint64_t Bits(double v)
