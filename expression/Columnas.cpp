@@ -109,32 +109,6 @@ template <int Bytes, char L>
     PorCarriles<L>(argumento, r, mancha, radianes, hecho);
 }
 
-// The same, each vector width in a function of its own built for it.
-template <char L>
-void RapidaSse2(const double* a, double* r, double* m, bool radianes) { Rapida<16, L>(a, r, m, radianes); }
-template <char L>
-[[gnu::target("avx2")]] void RapidaAvx2(const double* a, double* r, double* m, bool radianes)
-{
-    Rapida<32, L>(a, r, m, radianes);
-}
-template <char L>
-[[gnu::target("avx512f")]] void RapidaAvx512(const double* a, double* r, double* m, bool radianes)
-{
-    Rapida<64, L>(a, r, m, radianes);
-}
-
-template <char Op>
-void OperaSse2(const double* a, const double* b, double* r, double* m) { Opera<16, Op>(a, b, r, m); }
-template <char Op>
-[[gnu::target("avx2")]] void OperaAvx2(const double* a, const double* b, double* r, double* m)
-{
-    Opera<32, Op>(a, b, r, m);
-}
-template <char Op>
-[[gnu::target("avx512f")]] void OperaAvx512(const double* a, const double* b, double* r, double* m)
-{
-    Opera<64, Op>(a, b, r, m);
-}
 
 // a[i] to the even power n, lane by lane: the power rule's long double product rounded
 // to double; with `hecho`, only the lanes a vector square left (hecho[i] 0).
@@ -161,17 +135,13 @@ void PotenciaPar(const double* a, int n, double* r, double* mancha, const std::i
 // outside [2^-400, 2^400] (where the square is not an exact pair, or overflows a
 // double), NaN and the infinities among them.
 template <int Bytes>
-[[gnu::always_inline]] inline void Cuadrado(const double* a, double* r, double* mancha)
+[[gnu::always_inline]] inline void Cuadrado(const double* a, double* r, std::int64_t* hecho)
 {
     namespace vectoriales = aritmetica::rapidas::vectoriales;
     using V = typename vectoriales::Vector<Bytes>::D;
     using E = typename vectoriales::Vector<Bytes>::E;
-    typedef double Suelto __attribute__((vector_size(Bytes), may_alias, aligned(8)));
-    alignas(64) double base[Carril];
-    alignas(64) std::int64_t hecho[Carril];
-    std::copy(a, a + Carril, base);  // r may be a
     for (int k = 0; k < Carril; k += vectoriales::Vector<Bytes>::Ancho) {
-        const V x = *reinterpret_cast<const Suelto*>(base + k);
+        const V x = *reinterpret_cast<const V*>(a + k);
         const V m = vectoriales::Absoluto<V, E>(x);
         V lo;
         const V hi = aritmetica::rapidas::ProductoExacto<false>(x, x, lo);
@@ -182,31 +152,148 @@ template <int Bytes>
         *reinterpret_cast<E*>(hecho + k) = (m >= 0x1p-400) & (m <= 0x1p400) & ((bits & 0x000FFFFFFFFFFFFF) != 0) &
                                            (distancia > potencia * 0x1p-62);
     }
+}
+
+// The square root of a[i] as SQRT makes it: the long double root (64 bits) rounded to
+// double. The same argument as for the square: the double root s, correctly rounded,
+// is the answer unless the exact root q lies within 2^-64 of s's value of the midpoint
+// between s and its neighbour. q - s is (a - s^2) / (q + s), with a - s^2 exact
+// (Dekker's product, then a difference of near values) and the quotient by 2s good to
+// far more than the margin. Left to the one-point code: lanes within 2^-62 of the
+// midpoint, s a power of two, and a outside [2^-900, 2^900] (zero, negatives, NaN and
+// the infinities among them).
+template <int Bytes>
+[[gnu::always_inline]] inline void Raiz(const double* a, double* r, std::int64_t* hecho)
+{
+    namespace vectoriales = aritmetica::rapidas::vectoriales;
+    using V = typename vectoriales::Vector<Bytes>::D;
+    using E = typename vectoriales::Vector<Bytes>::E;
+    for (int k = 0; k < Carril; k += vectoriales::Vector<Bytes>::Ancho) {
+        const V x = *reinterpret_cast<const V*>(a + k);
+        const E vale = (x >= 0x1p-900) & (x <= 0x1p900);
+        const V v = vale ? x : V{} + 1.0;  // no root of a negative or NaN is taken
+        const V s = vectoriales::RaizCorrecta(v);
+        V pe;
+        const V p = aritmetica::rapidas::ProductoExacto<false>(s, s, pe);
+        const V diferencia = ((v - p) - pe) / (s + s);
+        const E bits = reinterpret_cast<E>(s);
+        const V potencia = reinterpret_cast<V>(bits & 0x7FF0000000000000);
+        const V distancia = vectoriales::Absoluto<V, E>(vectoriales::Absoluto<V, E>(diferencia) - potencia * 0x1p-53);
+        *reinterpret_cast<V*>(r + k) = s;
+        *reinterpret_cast<E*>(hecho + k) =
+            vale & ((bits & 0x000FFFFFFFFFFFFF) != 0) & (distancia > potencia * 0x1p-62);
+    }
+}
+
+// ABS and NEG, exact in every lane; a lane that is not finite is marked. r may be a.
+template <int Bytes, char L>
+[[gnu::always_inline]] inline void Signo(const double* a, double* r, double* mancha)
+{
+    namespace vectoriales = aritmetica::rapidas::vectoriales;
+    using V = typename vectoriales::Vector<Bytes>::D;
+    using E = typename vectoriales::Vector<Bytes>::E;
+    typedef double Suelto __attribute__((vector_size(Bytes), may_alias, aligned(8)));  // a may be the x values
+    for (int k = 0; k < Carril; k += vectoriales::Vector<Bytes>::Ancho) {
+        const V x = *reinterpret_cast<const Suelto*>(a + k);
+        V* m = reinterpret_cast<V*>(mancha + k);
+        *m = *m + (x - x);
+        *reinterpret_cast<V*>(r + k) = L == 'J' ? vectoriales::Absoluto<V, E>(x) : -x;
+    }
+}
+
+// The named function with letter L on a column in vectors of Bytes bytes: vector code
+// where there is some, then the lanes it left lane by lane; the one-point code for the
+// other functions. r may be a.
+template <int Bytes, char L>
+[[gnu::always_inline]] inline void UnariaVectorial(const double* a, double* r, double* mancha, bool radianes)
+{
+    if constexpr (L == 'B' || L == 'C' || L == 'E' || L == 'F') {
+        Rapida<Bytes, L>(a, r, mancha, radianes);
+    } else if constexpr (L == 'J' || L == 'K') {
+        Signo<Bytes, L>(a, r, mancha);
+    } else if constexpr (L == 'O' || L == 'P') {
+        alignas(64) double argumento[Carril];
+        alignas(64) std::int64_t hecho[Carril];
+        std::copy(a, a + Carril, argumento);
+        if constexpr (L == 'O') Cuadrado<Bytes>(argumento, r, hecho);
+        else Raiz<Bytes>(argumento, r, hecho);
+        PorCarriles<L>(argumento, r, mancha, radianes, hecho);
+    } else {
+        PorCarriles<L>(a, r, mancha, radianes);
+    }
+}
+
+// a[i]^2 for the power by a literal 2: the square of SQR, with the power rule's
+// one-point code for the lanes it leaves.
+template <int Bytes>
+[[gnu::always_inline]] inline void PotenciaDos(const double* a, double* r, double* mancha)
+{
+    alignas(64) double base[Carril];
+    alignas(64) std::int64_t hecho[Carril];
+    std::copy(a, a + Carril, base);
+    Cuadrado<Bytes>(base, r, hecho);
     PotenciaPar(base, 2, r, mancha, hecho);
 }
 
-void CuadradoSse2(const double* a, double* r, double* m) { Cuadrado<16>(a, r, m); }
-[[gnu::target("avx2")]] void CuadradoAvx2(const double* a, double* r, double* m) { Cuadrado<32>(a, r, m); }
-[[gnu::target("avx512f")]] void CuadradoAvx512(const double* a, double* r, double* m) { Cuadrado<64>(a, r, m); }
+// Each width's code in functions of its own, each built for it.
+struct DeSse2 {
+    template <char Op>
+    static void Opera(const double* a, const double* b, double* r, double* m) { mathvyr::Opera<16, Op>(a, b, r, m); }
+    template <char L>
+    static void Unaria(const double* a, double* r, double* m, bool rad) { UnariaVectorial<16, L>(a, r, m, rad); }
+    static void PorDos(const double* a, double* r, double* m) { PotenciaDos<16>(a, r, m); }
+};
+struct DeAvx2 {
+    template <char Op>
+    [[gnu::target("avx2")]] static void Opera(const double* a, const double* b, double* r, double* m)
+    {
+        mathvyr::Opera<32, Op>(a, b, r, m);
+    }
+    template <char L>
+    [[gnu::target("avx2")]] static void Unaria(const double* a, double* r, double* m, bool rad)
+    {
+        UnariaVectorial<32, L>(a, r, m, rad);
+    }
+    [[gnu::target("avx2")]] static void PorDos(const double* a, double* r, double* m) { PotenciaDos<32>(a, r, m); }
+};
+struct DeAvx512 {
+    template <char Op>
+    [[gnu::target("avx512f")]] static void Opera(const double* a, const double* b, double* r, double* m)
+    {
+        mathvyr::Opera<64, Op>(a, b, r, m);
+    }
+    template <char L>
+    [[gnu::target("avx512f")]] static void Unaria(const double* a, double* r, double* m, bool rad)
+    {
+        UnariaVectorial<64, L>(a, r, m, rad);
+    }
+    [[gnu::target("avx512f")]] static void PorDos(const double* a, double* r, double* m) { PotenciaDos<64>(a, r, m); }
+};
 
 using FuncionDeColumna = void (*)(const double*, const double*, double*, double*);
 using FuncionDeUnaColumna = void (*)(const double*, double*, double*, bool);
 
 struct Operaciones {
-    FuncionDeColumna op[4];       // + - * /
-    FuncionDeUnaColumna rapida[5];  // SIN, COS, -, EXP, LOG (the letters B to F)
-    void (*cuadrado)(const double*, double*, double*);
+    FuncionDeColumna op[4];          // + - * /
+    FuncionDeUnaColumna unaria[18];  // the named functions, by letter from B
+    void (*porDos)(const double*, double*, double*);  // the power by a literal 2
 };
 
-constexpr Operaciones Sse2{{OperaSse2<'+'>, OperaSse2<'-'>, OperaSse2<'*'>, OperaSse2<'/'>},
-                           {RapidaSse2<'B'>, RapidaSse2<'C'>, nullptr, RapidaSse2<'E'>, RapidaSse2<'F'>},
-                           CuadradoSse2};
-constexpr Operaciones Avx2{{OperaAvx2<'+'>, OperaAvx2<'-'>, OperaAvx2<'*'>, OperaAvx2<'/'>},
-                           {RapidaAvx2<'B'>, RapidaAvx2<'C'>, nullptr, RapidaAvx2<'E'>, RapidaAvx2<'F'>},
-                           CuadradoAvx2};
-constexpr Operaciones Avx512{{OperaAvx512<'+'>, OperaAvx512<'-'>, OperaAvx512<'*'>, OperaAvx512<'/'>},
-                             {RapidaAvx512<'B'>, RapidaAvx512<'C'>, nullptr, RapidaAvx512<'E'>, RapidaAvx512<'F'>},
-                             CuadradoAvx512};
+template <typename W>
+constexpr Operaciones TablaDe()
+{
+    return {{W::template Opera<'+'>, W::template Opera<'-'>, W::template Opera<'*'>, W::template Opera<'/'>},
+            {W::template Unaria<'B'>, W::template Unaria<'C'>, W::template Unaria<'D'>, W::template Unaria<'E'>,
+             W::template Unaria<'F'>, W::template Unaria<'G'>, W::template Unaria<'H'>, W::template Unaria<'I'>,
+             W::template Unaria<'J'>, W::template Unaria<'K'>, W::template Unaria<'L'>, W::template Unaria<'M'>,
+             W::template Unaria<'N'>, W::template Unaria<'O'>, W::template Unaria<'P'>, W::template Unaria<'Q'>,
+             W::template Unaria<'R'>, W::template Unaria<'S'>},
+            W::PorDos};
+}
+
+constexpr Operaciones Sse2 = TablaDe<DeSse2>();
+constexpr Operaciones Avx2 = TablaDe<DeAvx2>();
+constexpr Operaciones Avx512 = TablaDe<DeAvx512>();
 
 columnas::Vectores Detectados()
 {
@@ -232,15 +319,6 @@ const Operaciones& OperacionesElegidas()
     default: return Sse2;
     }
 }
-
-// The named functions lane by lane, by letter from B.
-template <char L>
-void UnariaEnColumna(const double* a, double* r, double* mancha, bool radianes) { PorCarriles<L>(a, r, mancha, radianes); }
-constexpr FuncionDeUnaColumna Unarias[18] = {
-    UnariaEnColumna<'B'>, UnariaEnColumna<'C'>, UnariaEnColumna<'D'>, UnariaEnColumna<'E'>, UnariaEnColumna<'F'>,
-    UnariaEnColumna<'G'>, UnariaEnColumna<'H'>, UnariaEnColumna<'I'>, UnariaEnColumna<'J'>, UnariaEnColumna<'K'>,
-    UnariaEnColumna<'L'>, UnariaEnColumna<'M'>, UnariaEnColumna<'N'>, UnariaEnColumna<'O'>, UnariaEnColumna<'P'>,
-    UnariaEnColumna<'Q'>, UnariaEnColumna<'R'>, UnariaEnColumna<'S'>};
 
 // n when v is a literal even whole number from 2 to 16, else 0: powers the power rule
 // computes by multiplications alone, which run here without its other tests (for such
@@ -347,7 +425,7 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
                 return;
             }
             if (par == 2) {
-                ops.cuadrado(a, r, mancha.v);
+                ops.porDos(a, r, mancha.v);
                 return;
             }
             if (par) {
@@ -391,10 +469,7 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
                 const double* a = pila[tope];
                 double* r = propia[tope].v;
                 const int letra = c - TPosfija::Unaria;
-                if (aritmetica::rapidas::vectoriales::Disponibles && letra <= 4 && ops.rapida[letra])
-                    ops.rapida[letra](a, r, mancha.v, FRadianes);
-                else
-                    Unarias[letra](a, r, mancha.v, FRadianes);
+                ops.unaria[letra](a, r, mancha.v, FRadianes);
                 pila[tope] = r;
             }
         }

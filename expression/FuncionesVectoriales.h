@@ -39,6 +39,19 @@ template <typename V, typename E>
     return reinterpret_cast<E>(r) - reinterpret_cast<E>(V{} + Redondeo52);
 }
 
+// The correctly rounded square root in every lane, by the instruction itself: the
+// vector types have no operator for it, and an intrinsic cannot be inlined into these
+// templates, which are built for a width only where their caller is.
+template <typename V>
+[[gnu::always_inline]] inline V RaizCorrecta(V x)
+{
+    V r;
+    if constexpr (sizeof(V) == 16) __asm__("sqrtpd %1, %0" : "=x"(r) : "x"(x));
+    else if constexpr (sizeof(V) == 32) __asm__("vsqrtpd %1, %0" : "=x"(r) : "x"(x));
+    else __asm__("vsqrtpd %1, %0" : "=v"(r) : "v"(x));
+    return r;
+}
+
 // The rounding test of Redondea in every lane: true (-1) where every value within cota
 // of yh + yl, the long double kernel's bound added, rounds to yh.
 template <typename V, typename E>

@@ -112,8 +112,11 @@ TEST_F(Columnas, DanLosBitsDelInterpreteEnCadaAncho)
 }
 
 // A million arguments of every magnitude through each width, for expressions of
-// arithmetic alone and with the vector functions (SIN, COS, EXP, LOG; of x and of a
-// value computed before, which the column holds in place), in both units.
+// arithmetic alone and with the vector functions (SIN, COS, EXP, LOG, ABS, NEG, SQR,
+// SQRT and the power by 2; of x and of a value computed before, which the column holds
+// in place), in both units. About one square or root in 2,000 lands, rounded to long
+// double, on the midpoint between two doubles, where rounding again to double can
+// differ from rounding once: a million arguments hold hundreds of them.
 TEST_F(Columnas, UnMillonDeArgumentos)
 {
     std::mt19937_64 azar(20261218);
@@ -123,7 +126,8 @@ TEST_F(Columnas, UnMillonDeArgumentos)
     for (std::size_t i = 0; i < xs.size(); ++i)
         xs[i] = i % 2 ? cerca(azar) : std::ldexp(cerca(azar) / 50, exponente(azar));
     for (const char* texto : {"-x^2+3*x-2", "(x+1)*(x-1)/(x*x+1)", "1/(1/x)+x*x*x", "sin(x)*x", "cos(x)-x^2",
-                              "sin(x*x)+cos(x+1)", "exp(x)+exp(-x*x)", "log(x)-log(x*x+1)"})
+                              "sin(x*x)+cos(x+1)", "exp(x)+exp(-x*x)", "log(x)-log(x*x+1)", "x^2", "sqr(x)",
+                              "sqr(x*3)-x^2", "sqrt(x)", "sqrt(abs(x))+neg(x)", "sqrt(x*x+1)"})
         for (bool radianes : {true, false}) {
             MotorDoble motor;
             ASSERT_EQ(motor.Acepta(texto), 0);
