@@ -40,15 +40,19 @@ template <typename V, typename E>
 }
 
 // The correctly rounded square root in every lane, by the instruction itself: the
-// vector types have no operator for it, and an intrinsic cannot be inlined into these
-// templates, which are built for a width only where their caller is.
+// vector types have no operator for it, and neither an intrinsic nor a register operand
+// of the vector's size is accepted in these templates, which are built for a width only
+// where their caller is. So the operands go through memory.
 template <typename V>
 [[gnu::always_inline]] inline V RaizCorrecta(V x)
 {
     V r;
-    if constexpr (sizeof(V) == 16) __asm__("sqrtpd %1, %0" : "=x"(r) : "x"(x));
-    else if constexpr (sizeof(V) == 32) __asm__("vsqrtpd %1, %0" : "=x"(r) : "x"(x));
-    else __asm__("vsqrtpd %1, %0" : "=v"(r) : "v"(x));
+    if constexpr (sizeof(V) == 16)
+        __asm__("sqrtpd %1, %%xmm0\n\tmovupd %%xmm0, %0" : "=m"(r) : "m"(x) : "xmm0");
+    else if constexpr (sizeof(V) == 32)
+        __asm__("vsqrtpd %1, %%ymm0\n\tvmovupd %%ymm0, %0" : "=m"(r) : "m"(x) : "xmm0");
+    else
+        __asm__("vsqrtpd %1, %%zmm0\n\tvmovupd %%zmm0, %0" : "=m"(r) : "m"(x) : "xmm0");
     return r;
 }
 
