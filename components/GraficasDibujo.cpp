@@ -9,6 +9,7 @@
 #include "EscalaDispositivo.h"
 #include "GraficasMuestreo.h"
 #include "NucleoGraficaDatos.h"
+#include "PosicionDeMuestra.h"
 #include "TopeDelBorde.h"
 
 namespace mathvyr {
@@ -24,23 +25,25 @@ inline int Trunc(double v) { return static_cast<int>(v); }
 constexpr long long PixelesMaximos = 1LL << 28;
 
 // The progress of a plot in percent of the width, reported whenever its whole part
-// changes: 0 first, then after each sample at offset u from the centre column, 100 at
-// the end.
+// changes: 0 first, then after each sample (GeometriaDeMuestras::Avance), 100 at the
+// end. The percentages are never negative: their whole part is the truncation.
 class Progreso {
 public:
-    Progreso(const std::function<void(double)>& aviso, int cx, int W) : FAviso(aviso), FCx(cx), FFactor(100.0 / W)
+    Progreso(const std::function<void(double)>& aviso, const GeometriaDeMuestras& g) : FAviso(aviso), FGeometria(g)
     {
         if (FAviso) Avisa(0);
     }
-    void Muestra(double u)
+    // After the sample before offset `siguiente`.
+    void Muestra(double siguiente)
     {
-        if (!FAviso) return;
-        // The offset after the last sample lies past the right edge (by up to one
-        // increment): the plot is then complete, 100 and no more.
-        const double r = std::min((FCx + u) * FFactor, 100.0);
-        if (std::trunc(r) != std::trunc(FUltimo)) {
+        if (FAviso) Reporta(FGeometria.Avance(siguiente));
+    }
+    // After a sample whose progress was computed apart.
+    void Reporta(double r)
+    {
+        if (FAviso && static_cast<int>(r) != FEntero) {
             Avisa(r);
-            FUltimo = r;
+            FEntero = static_cast<int>(r);
         }
     }
 
@@ -54,9 +57,8 @@ private:
     }
 
     const std::function<void(double)>& FAviso;
-    int FCx;
-    double FFactor;
-    double FUltimo = 0;
+    const GeometriaDeMuestras& FGeometria;
+    int FEntero = 0;  // the whole part of the last percentage reported
 };
 
 } // namespace
@@ -163,7 +165,8 @@ void NucleoGrafica::ReproduceProgreso(int W, const std::function<void(double)>& 
     // The offsets of the samples come from the same additions as in the plot.
     const int cx = W / 2;
     const double p = d.FIncremento * d.FEscala;
-    Progreso avance(progreso, cx, W);
+    const GeometriaDeMuestras g(W, 0, d.FEscala, 1);
+    Progreso avance(progreso, g);
     for (double u = -cx; cx + u < W;) {
         u = u + p;
         avance.Muestra(u);
@@ -252,48 +255,45 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
         TopeDelBorde tope;
         const double p = d * s;
         double u = -cx;
+        const GeometriaDeMuestras g(W, H, s, razon);
 
         // Many samples share a device pixel column and end on the same row: their lines
         // are the same line, drawn once. Redrawing it would set the same pixels to the
         // same colour.
         int ultimaLinea[4] = {-1, -1, -1, -1};
 
-        Progreso avance(progreso, cx, W);
+        Progreso avance(progreso, g);
 
+        // One sample, where it lies, drawn by the rules that depend on the samples
+        // before: the edge rule and the anchor.
+        const auto traza = [&](const PosicionDeMuestra& m) {
+            // A failed sample is not drawn: anchor and clamps unchanged.
+            if (m.fallo || !tope.Coloca(m.lado, hayAncla)) return;
+            const int columna = m.columna, fila = m.fila;
+            if (puntos) {
+                c.FillRect(columna, fila, columna + c.Pen.Width, fila + c.Pen.Width);
+            } else if (hayAncla && columna == anclaColumna) {
+                filaMin = std::min(filaMin, fila);
+                filaMax = std::max(filaMax, fila);
+            } else {
+                if (hayAncla) {
+                    cierraColumna();
+                    const int linea[4] = {anclaColumna, anclaFila, columna, fila};
+                    if (!std::equal(linea, linea + 4, ultimaLinea)) {
+                        c.MoveTo(linea[0], linea[1]);
+                        c.LineTo(linea[2], linea[3]);
+                        std::copy(linea, linea + 4, ultimaLinea);
+                    }
+                }
+                hayAncla = true;
+                anclaColumna = columna;
+                anclaFila = filaMin = filaMax = fila;
+            }
+        };
         // One sample at u with value v (or failed), drawn; then u advances and the
         // progress is reported.
         const auto muestra = [&](double v, bool fallo) {
-            const double h = v * s;
-            const double X = cx + u;
-            double Y = cy - h;
-            // A failed sample is not drawn: anchor and clamps unchanged.
-            const bool dibuja = !fallo && tope.Coloca(Y, H, cy, hayAncla);
-
-            if (dibuja) {
-                // X and Y are never negative here: the device pixel that holds them is
-                // the truncation the rules ask for (at ratio 1, Trunc(X) and Trunc(Y)).
-                const int columna = e.PixelNoNegativo(X), fila = e.PixelNoNegativo(Y);
-                if (puntos) {
-                    c.FillRect(columna, fila, columna + c.Pen.Width, fila + c.Pen.Width);
-                } else if (hayAncla && columna == anclaColumna) {
-                    filaMin = std::min(filaMin, fila);
-                    filaMax = std::max(filaMax, fila);
-                } else {
-                    if (hayAncla) {
-                        cierraColumna();
-                        const int linea[4] = {anclaColumna, anclaFila, columna, fila};
-                        if (!std::equal(linea, linea + 4, ultimaLinea)) {
-                            c.MoveTo(linea[0], linea[1]);
-                            c.LineTo(linea[2], linea[3]);
-                            std::copy(linea, linea + 4, ultimaLinea);
-                        }
-                    }
-                    hayAncla = true;
-                    anclaColumna = columna;
-                    anclaFila = filaMin = filaMax = fila;
-                }
-            }
-
+            traza(Situa(g, u, v, fallo));
             u = u + p;
             avance.Muestra(u);
         };
@@ -336,20 +336,38 @@ void NucleoGrafica::Grafica(int W, int H, double razon, const std::function<void
                 muestra(fallo ? 0 : v, fallo);
             }
         } else {
-            // The next block is evaluated while this one is drawn.
-            MuestreoParalelo muestreo(datos.FPura, motor.Radianes(), motor, hilos);
-            muestreo.Comienza(u, p, cx, W, datos.FEscala);
+            // The workers evaluate the next block, with where its samples lie and the
+            // progress reports, while this one is drawn.
+            MuestreoParalelo muestreo(datos.FPura, motor.Radianes(), motor, hilos, g, puntos);
+            muestreo.Comienza(u, p, datos.FEscala);
             for (;;) {
                 const BloqueDeMuestras& b = muestreo.Termina();
                 if (b.n == 0 || Cancelada()) break;
-                const double despues = b.U[static_cast<std::size_t>(b.n - 1)] + p;
+                const double despues = b.U[b.n - 1] + p;
                 const bool mas = cx + despues < W;
-                if (mas) muestreo.Comienza(despues, p, cx, W, datos.FEscala);
-                for (int i = 0; i < b.n; ++i) {
-                    // The point-failure flag as the one-core plot leaves it at this sample.
-                    motor.PonError(b.Fallo[static_cast<std::size_t>(i)]);
-                    muestra(b.Valor[static_cast<std::size_t>(i)], b.Fallo[static_cast<std::size_t>(i)]);
+                if (mas) muestreo.Comienza(despues, p, datos.FEscala);
+                for (int k = 0; k < b.partes; ++k) {
+                    const ParteDeMuestras& parte = b.Partes[k];
+                    const TrazoDeMuestras* const trazos = b.Trazos.get() + k * MuestreoParalelo::TamanoParte;
+                    for (int i = 0; i < parte.trazos; ++i) {
+                        traza(trazos[i].m);
+                        // The later samples of a run inside the view, in the column of
+                        // the sample just drawn, which is now the anchor's.
+                        if (trazos[i].m.lado == TopeDelBorde::Dentro && !puntos) {
+                            filaMin = std::min(filaMin, trazos[i].filaMin);
+                            filaMax = std::max(filaMax, trazos[i].filaMax);
+                        }
                     }
+                    // The picture is drawn apart, so a progress handler sees only the
+                    // reports and the point-failure flag, which is set as the one-core
+                    // plot leaves it at the sample of each report and after the last.
+                    const AvisoDeMuestras* const avisos = b.Avisos.get() + k * MuestreoParalelo::TamanoParte;
+                    for (int i = 0; i < parte.avisos; ++i) {
+                        motor.PonError(avisos[i].fallo);
+                        avance.Reporta(avisos[i].avance);
+                    }
+                    motor.PonError(parte.ultimoFallo);
+                }
                 if (!mas) break;
             }
         }

@@ -2,6 +2,8 @@
 
 #include <QThread>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "EstadoVectorial.h"
 
@@ -15,15 +17,17 @@ int MuestreoParalelo::Hilos(int pedidos, double muestras)
 }
 
 MuestreoParalelo::MuestreoParalelo(FuncionPura pura, bool radianes, const mathvyr::MotorExpresion<double>& motor,
-                                   int hilos)
-    : FPura(pura), FPorPosicion(MuestreoPorPosicion(pura)), FRadianes(radianes),
+                                   int hilos, const GeometriaDeMuestras& g, bool puntos)
+    : FPura(pura), FPorPosicion(MuestreoPorPosicion(pura)), FRadianes(radianes), FGeometria(g), FPuntos(puntos),
       FHilos(std::max(1, hilos))
 {
     if (!FPura) FMotores.assign(static_cast<std::size_t>(FHilos), MotorPropio{motor});
     for (BloqueDeMuestras& b : FBloques) {
-        b.U.resize(Bloque);
-        b.Valor.resize(Bloque);
-        b.Fallo.resize(Bloque);
+        b.U = std::make_unique_for_overwrite<double[]>(Bloque);
+        b.Valor = std::make_unique_for_overwrite<double[]>(Bloque);
+        b.Trazos = std::make_unique_for_overwrite<TrazoDeMuestras[]>(Bloque);
+        b.Avisos = std::make_unique_for_overwrite<AvisoDeMuestras[]>(Bloque);
+        b.Partes = std::make_unique_for_overwrite<ParteDeMuestras[]>(Bloque / TamanoParte);
     }
     for (int t = 1; t < FHilos; ++t) FTrabajadores.emplace_back([this, t] { Trabajador(t); });
 }
@@ -58,67 +62,98 @@ void MuestreoParalelo::Trabajador(int participante)
     }
 }
 
-void MuestreoParalelo::EvaluaParte(int participante, int desde, int hasta)
+void MuestreoParalelo::EvaluaParte(int participante, int parte)
 {
     BloqueDeMuestras& b = FBloques[FActual];
-    const double* const u = b.U.data();
-    double* const valor = b.Valor.data();
-    char* const fallo = b.Fallo.data();
+    const int desde = parte * TamanoParte, hasta = std::min(b.n, desde + TamanoParte);
+    const double* const u = b.U.get();
+    double* const valor = b.Valor.get();
     const mathvyr::EntornoFlotante entorno;  // the engine's floating-point settings, in every participant
+    // A failed sample's value is NaN, whatever the function gave.
     if (FPorPosicion) {
         // A built-in function sampled from the offset: the same doubles, and x is finite.
         for (int i = desde; i < hasta; ++i) {
             const double v = FPorPosicion(u[i], FEscala, FRadianes);
-            fallo[i] = !std::isfinite(v);
-            valor[i] = fallo[i] ? 0 : v;
+            valor[i] = std::isfinite(v) ? v : std::numeric_limits<double>::quiet_NaN();
         }
-        return;
-    }
-    if (FPura) {
+    } else if (FPura) {
         // As TGraphVYR::Evalua does for a built-in function.
         for (int i = desde; i < hasta; ++i) {
             const long double x = Abscisa(u[i], FEscala);
             const long double v = FPura(x, FRadianes);
-            fallo[i] = PuntoFallido(v, x);
-            valor[i] = fallo[i] ? 0 : static_cast<double>(v);
+            valor[i] = PuntoFallido(v, x) ? std::numeric_limits<double>::quiet_NaN() : static_cast<double>(v);
         }
-        return;
+    } else {
+        // A custom expression on the participant's engine, in doubles as the one-core
+        // plot evaluates it: x is always finite here (u is a position in the control,
+        // the scale at least 1), so a sample fails where the engine faults or its value
+        // is not a finite double. The part is evaluated by the engine's block path, x and
+        // values in the same array.
+        mathvyr::MotorExpresion<double>& motor = FMotores[static_cast<std::size_t>(participante)].motor;
+        for (int i = desde; i < hasta; ++i) valor[i] = AbscisaDoble(u[i], FEscala);
+        motor.EvaluaBloque(motor.Posfija(), valor + desde, valor + desde, static_cast<std::size_t>(hasta - desde));
     }
-    // A custom expression on the participant's engine, whose error flag is the point's,
-    // in doubles as the one-core plot evaluates it: x is always finite here (u is a
-    // position in the control, the scale at least 1), so a sample fails where the
-    // engine faults or its value is not a finite double.
-    // The part is evaluated by the engine's block path, x and values in the same array.
-    mathvyr::MotorExpresion<double>& motor = FMotores[static_cast<std::size_t>(participante)].motor;
-    for (int i = desde; i < hasta; ++i) valor[i] = AbscisaDoble(u[i], FEscala);
-    motor.EvaluaBloque(motor.Posfija(), valor + desde, valor + desde, static_cast<std::size_t>(hasta - desde));
+    ResumeParte(parte);
+}
+
+void MuestreoParalelo::ResumeParte(int parte)
+{
+    BloqueDeMuestras& b = FBloques[FActual];
+    const int desde = parte * TamanoParte, hasta = std::min(b.n, desde + TamanoParte);
+    const double* const u = b.U.get();
+    const double* const valor = b.Valor.get();
+    TrazoDeMuestras* const trazos = b.Trazos.get() + desde;
+    AvisoDeMuestras* const avisos = b.Avisos.get() + desde;
+    int nt = 0, na = 0;
+    // The percentages never decrease, so a report is due where the whole part differs
+    // from the previous sample's: the progress after the sample before this part, the
+    // same addition as this part's first offset (0 before the plot's first sample,
+    // which is the first report's).
+    int entero = static_cast<int>(FGeometria.Avance(u[desde]));
+    bool fallo = false;
     for (int i = desde; i < hasta; ++i) {
-        fallo[i] = !std::isfinite(valor[i]);  // a failed point is a NaN
-        if (fallo[i]) valor[i] = 0;
+        fallo = std::isnan(valor[i]);
+        const double r = FGeometria.Avance(u[i] + FPaso);  // the next sample's offset, as in Comienza
+        if (static_cast<int>(r) != entero) {
+            avisos[na++] = {r, fallo};
+            entero = static_cast<int>(r);
+        }
+        if (fallo) continue;
+        const PosicionDeMuestra m = Situa(FGeometria, u[i], valor[i], false);
+        TrazoDeMuestras* const ultimo = nt > 0 ? &trazos[nt - 1] : nullptr;
+        if (!FPuntos && m.lado == TopeDelBorde::Dentro && ultimo && ultimo->m.lado == TopeDelBorde::Dentro &&
+            ultimo->m.columna == m.columna) {
+            ultimo->filaMin = std::min(ultimo->filaMin, m.fila);
+            ultimo->filaMax = std::max(ultimo->filaMax, m.fila);
+        } else {
+            trazos[nt++] = {m, m.fila, m.fila};
+        }
     }
+    b.Partes[parte] = {nt, na, fallo};
 }
 
 void MuestreoParalelo::Trabaja(int participante)
 {
     // Parts are taken by whoever is free; one that finds none left is done.
-    const int n = FBloques[FActual].n;
     for (int k; (k = FSiguiente.fetch_add(1)) < FPartes;)
-        EvaluaParte(participante, k * TamanoParte, std::min(n, (k + 1) * TamanoParte));
+        EvaluaParte(participante, k);
 }
 
-void MuestreoParalelo::Comienza(double u, double p, double cx, int W, int s)
+void MuestreoParalelo::Comienza(double u, double p, int s)
 {
     if (FEnCurso) Termina();
     FActual = 1 - FActual;
     BloqueDeMuestras& b = FBloques[FActual];
     FEscala = s;
+    FPaso = p;
+    const int cx = FGeometria.cx, W = FGeometria.W;
     int n = 0;
     for (; n < Bloque && cx + u < W; ++n) {
         b.U[n] = u;
         u = u + p;
     }
     b.n = n;
-    FPartes = (n + TamanoParte - 1) / TamanoParte;
+    FPartes = b.partes = (n + TamanoParte - 1) / TamanoParte;
     FSiguiente.store(0);
     FEnCurso = true;
     {

@@ -278,11 +278,12 @@ TEST_F(Trazado, UnaPeticionDePinturaSinMarcoNuevoTrazaOtraVez)
 
 namespace {
 
-// What one plot leaves behind: every pixel, every progress report, every cursor change
-// and the point-failure flag.
+// What one plot leaves behind: every pixel, every progress report with the
+// point-failure flag a handler sees at it, every cursor change and the flag at the end.
 struct Resultado {
     std::vector<platform::TColor> pixeles;
     std::vector<double> progreso;
+    std::vector<bool> errorAlAvisar;
     std::vector<platform::TCursor> cursores;
     bool errorPunto = false;
 };
@@ -319,7 +320,10 @@ Resultado Traza(const Caso& c, int hilos, TGraphVYR* grafica = nullptr)
     TGraphVYR& g = grafica ? *grafica : propia;
     Prepara(g, c, hilos);
     Resultado r;
-    QObject::connect(&g, &TGraphVYR::OnNotifyProgress, [&r](double p) { r.progreso.push_back(p); });
+    QObject::connect(&g, &TGraphVYR::OnNotifyProgress, [&r, &g](double p) {
+        r.progreso.push_back(p);
+        r.errorAlAvisar.push_back(g.ErrorPunto());
+    });
     cursor.Olvida();
     g.MuestraGrafica();
     r.cursores = cursor.cambios;
@@ -331,8 +335,8 @@ Resultado Traza(const Caso& c, int hilos, TGraphVYR* grafica = nullptr)
 } // namespace
 
 // A plot sampled on several threads draws the same frame as the one-core plot and
-// reports the same progress values in the same order, with the same cursor changes and
-// the same point-failure flag at the end: for built-in and custom functions (failing
+// reports the same progress values in the same order, with the same point-failure flag
+// at each report and at the end and the same cursor changes: for built-in and custom functions (failing
 // points included), every precision, small and large controls and both styles. Two and
 // three threads, and blocks that end inside the control.
 TEST(TrazadoParalelo, DibujaLoMismoQueUnSoloNucleo)
@@ -362,6 +366,7 @@ TEST(TrazadoParalelo, DibujaLoMismoQueUnSoloNucleo)
                                     std::to_string(c.escala) + " threads " + std::to_string(hilos);
             EXPECT_TRUE(varios.pixeles == uno.pixeles) << que;
             EXPECT_EQ(varios.progreso, uno.progreso) << que;
+            EXPECT_EQ(varios.errorAlAvisar, uno.errorAlAvisar) << que;
             EXPECT_EQ(varios.cursores, uno.cursores) << que;
             EXPECT_EQ(varios.errorPunto, uno.errorPunto) << que;
         }
