@@ -312,18 +312,23 @@ void Prepara(TGraphVYR& g, const Caso& c, int hilos)
 }
 
 // The plot of case c on `hilos` threads, drawn by a new graph or by `grafica` (one
-// with no size yet).
-Resultado Traza(const Caso& c, int hilos, TGraphVYR* grafica = nullptr)
+// with no size yet). The writes that prepare the graph plot it without a progress
+// handler, and showing it then replays the reports from the picture; with
+// `sinRepeticion` the function is written again once the handler is connected, so that
+// the reports of a plot being made come first.
+Resultado Traza(const Caso& c, int hilos, TGraphVYR* grafica = nullptr, bool sinRepeticion = false)
 {
     CursorDePrueba cursor;
     TGraphVYR propia;
     TGraphVYR& g = grafica ? *grafica : propia;
     Prepara(g, c, hilos);
+    if (sinRepeticion) g.NuevaFuncion(c.funcion == TGraphVYR::_Sin ? TGraphVYR::_Cos : TGraphVYR::_Sin);
     Resultado r;
     QObject::connect(&g, &TGraphVYR::OnNotifyProgress, [&r, &g](double p) {
         r.progreso.push_back(p);
         r.errorAlAvisar.push_back(g.ErrorPunto());
     });
+    if (sinRepeticion) g.NuevaFuncion(c.funcion);
     cursor.Olvida();
     g.MuestraGrafica();
     r.cursores = cursor.cambios;
@@ -359,9 +364,9 @@ TEST(TrazadoParalelo, DibujaLoMismoQueUnSoloNucleo)
         {G::_Custom, "exp(x*x)", 2, G::O_0001, 800, 600, G::_Lines, true},
     };
     for (const Caso& c : casos) {
-        const Resultado uno = Traza(c, 1);
+        const Resultado uno = Traza(c, 1, nullptr, true);
         for (int hilos : {2, 3}) {
-            const Resultado varios = Traza(c, hilos);
+            const Resultado varios = Traza(c, hilos, nullptr, true);
             const std::string que = std::string(c.propia) + " function " + std::to_string(c.funcion) + " scale " +
                                     std::to_string(c.escala) + " threads " + std::to_string(hilos);
             EXPECT_TRUE(varios.pixeles == uno.pixeles) << que;
