@@ -9,6 +9,54 @@
 
 const BloqueDeMuestras MuestreoParalelo::Vacio;
 
+namespace {
+
+// The two blocks of the last parallel plot that ended, kept for the next one. Memory
+// new to the process costs a page fault at its first touch, and a plot's blocks are a
+// few megabytes: allocated anew for every plot, the faults took about a third of its
+// time on a virtual machine. One pair is kept for the whole process, whatever the
+// number of graphs; a plot that finds none (another plot holds it) allocates its own.
+class Reserva {
+public:
+    static std::unique_ptr<BloqueDeMuestras[]> Toma()
+    {
+        {
+            const std::lock_guard<std::mutex> cerrojo(Cerrojo());
+            if (Guardados()) return std::move(Guardados());
+        }
+        auto bloques = std::make_unique<BloqueDeMuestras[]>(2);
+        for (int k = 0; k < 2; ++k) {
+            BloqueDeMuestras& b = bloques[k];
+            constexpr int Bloque = MuestreoParalelo::Bloque;
+            b.U = std::make_unique_for_overwrite<double[]>(Bloque);
+            b.Valor = std::make_unique_for_overwrite<double[]>(Bloque);
+            b.Trazos = std::make_unique_for_overwrite<TrazoDeMuestras[]>(Bloque);
+            b.Avisos = std::make_unique_for_overwrite<AvisoDeMuestras[]>(Bloque);
+            b.Partes = std::make_unique_for_overwrite<ParteDeMuestras[]>(Bloque / MuestreoParalelo::TamanoParte);
+        }
+        return bloques;
+    }
+    static void Devuelve(std::unique_ptr<BloqueDeMuestras[]> bloques)
+    {
+        const std::lock_guard<std::mutex> cerrojo(Cerrojo());
+        if (!Guardados()) Guardados() = std::move(bloques);
+    }
+
+private:
+    static std::mutex& Cerrojo()
+    {
+        static std::mutex cerrojo;
+        return cerrojo;
+    }
+    static std::unique_ptr<BloqueDeMuestras[]>& Guardados()
+    {
+        static std::unique_ptr<BloqueDeMuestras[]> guardados;
+        return guardados;
+    }
+};
+
+} // namespace
+
 int MuestreoParalelo::Hilos(int pedidos, double muestras)
 {
     if (pedidos > 0) return pedidos;
@@ -22,13 +70,7 @@ MuestreoParalelo::MuestreoParalelo(FuncionPura pura, bool radianes, const mathvy
       FHilos(std::max(1, hilos))
 {
     if (!FPura) FMotores.assign(static_cast<std::size_t>(FHilos), MotorPropio{motor});
-    for (BloqueDeMuestras& b : FBloques) {
-        b.U = std::make_unique_for_overwrite<double[]>(Bloque);
-        b.Valor = std::make_unique_for_overwrite<double[]>(Bloque);
-        b.Trazos = std::make_unique_for_overwrite<TrazoDeMuestras[]>(Bloque);
-        b.Avisos = std::make_unique_for_overwrite<AvisoDeMuestras[]>(Bloque);
-        b.Partes = std::make_unique_for_overwrite<ParteDeMuestras[]>(Bloque / TamanoParte);
-    }
+    FBloques = Reserva::Toma();
     for (int t = 1; t < FHilos; ++t) FTrabajadores.emplace_back([this, t] { Trabajador(t); });
 }
 
@@ -41,6 +83,7 @@ MuestreoParalelo::~MuestreoParalelo()
     }
     FHayBloque.notify_all();
     for (std::thread& t : FTrabajadores) t.join();
+    Reserva::Devuelve(std::move(FBloques));
 }
 
 void MuestreoParalelo::Trabajador(int participante)
@@ -111,24 +154,29 @@ void MuestreoParalelo::ResumeParte(int parte)
     // which is the first report's).
     int entero = static_cast<int>(FGeometria.Avance(u[desde]));
     bool fallo = false;
+    // The entry being made is kept out of memory until the next one starts.
+    TrazoDeMuestras actual;
+    bool hayActual = false;
     for (int i = desde; i < hasta; ++i) {
         fallo = std::isnan(valor[i]);
         const double r = FGeometria.Avance(u[i] + FPaso);  // the next sample's offset, as in Comienza
-        if (static_cast<int>(r) != entero) {
+        if (static_cast<int>(r) != entero) [[unlikely]] {
             avisos[na++] = {r, fallo};
             entero = static_cast<int>(r);
         }
         if (fallo) continue;
         const PosicionDeMuestra m = Situa(FGeometria, u[i], valor[i], false);
-        TrazoDeMuestras* const ultimo = nt > 0 ? &trazos[nt - 1] : nullptr;
-        if (!FPuntos && m.lado == TopeDelBorde::Dentro && ultimo && ultimo->m.lado == TopeDelBorde::Dentro &&
-            ultimo->m.columna == m.columna) {
-            ultimo->filaMin = std::min(ultimo->filaMin, m.fila);
-            ultimo->filaMax = std::max(ultimo->filaMax, m.fila);
-        } else {
-            trazos[nt++] = {m, m.fila, m.fila};
+        if (!FPuntos && m.lado == TopeDelBorde::Dentro && hayActual && actual.m.lado == TopeDelBorde::Dentro &&
+            actual.m.columna == m.columna) [[likely]] {
+            actual.filaMin = std::min(actual.filaMin, m.fila);
+            actual.filaMax = std::max(actual.filaMax, m.fila);
+            continue;
         }
+        if (hayActual) trazos[nt++] = actual;
+        actual = {m, m.fila, m.fila};
+        hayActual = true;
     }
+    if (hayActual) trazos[nt++] = actual;
     b.Partes[parte] = {nt, na, fallo};
 }
 

@@ -107,7 +107,7 @@ private:
     std::vector<MotorPropio> FMotores;
     int FHilos;
     int FEscala = 1;
-    BloqueDeMuestras FBloques[2];
+    std::unique_ptr<BloqueDeMuestras[]> FBloques;  // two, taken from the reserve (Reserva in the .cpp)
     int FActual = 0;         // the block being evaluated
     bool FEnCurso = false;   // started and not yet completed
 
