@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <type_traits>
 #include <vector>
 
 #include "Aritmetica.h"
@@ -34,9 +33,8 @@ namespace {
 constexpr int Carril = columnas::Carril;
 
 // A column's storage, aligned for the widest vectors.
-template <typename T>
 struct alignas(64) Columna {
-    T v[Carril];
+    double v[Carril];
 };
 
 // The arithmetic of one operator over a column, in vectors of Bytes bytes. r may be a
@@ -67,12 +65,13 @@ template <int Bytes, char Op>
 // The named function with letter L on a column, lane by lane with the one-point code:
 // the value or the failure of each lane, or, with `hecho`, of the lanes a vector
 // function left (hecho[i] 0). a holds the arguments, apart from r.
-template <char L, typename T>
-[[gnu::noinline]] void PorCarriles(const T* a, T* r, double* mancha, bool radianes, const std::int64_t* hecho = nullptr)
+template <char L>
+[[gnu::noinline]] void PorCarriles(const double* a, double* r, double* mancha, bool radianes,
+                                   const std::int64_t* hecho = nullptr)
 {
     for (int i = 0; i < Carril; ++i) {
         if (hecho && hecho[i]) continue;
-        T v;
+        double v;
         if (!aritmetica::Unaria<L>(a[i], radianes, v) || !std::isfinite(a[i]))
             mancha[i] = std::numeric_limits<double>::quiet_NaN();
         r[i] = v;
@@ -111,17 +110,16 @@ template <int Bytes, char L>
 }
 
 
-// a[i] to the even power n, lane by lane: the power rule's long double product, stored
-// as a T; with `hecho`, only the lanes a vector square left (hecho[i] 0).
-template <typename T>
-void PotenciaPar(const T* a, int n, T* r, double* mancha, const std::int64_t* hecho = nullptr)
+// a[i] to the even power n, lane by lane: the power rule's long double product rounded
+// to double; with `hecho`, only the lanes a vector square left (hecho[i] 0).
+void PotenciaPar(const double* a, int n, double* r, double* mancha, const std::int64_t* hecho = nullptr)
 {
     for (int i = 0; i < Carril; ++i) {
         if (hecho && hecho[i]) continue;
-        const T base = a[i];  // r may be a
+        const double base = a[i];  // r may be a
         long double y;
-        T v = 0;
-        if (!aritmetica::PotenciaEntera(base, n, y) || !aritmetica::Guarda(y, v, base, static_cast<T>(n)) ||
+        double v = 0;
+        if (!aritmetica::PotenciaEntera(base, n, y) || !aritmetica::Guarda(y, v, base, static_cast<double>(n)) ||
             !std::isfinite(base))
             mancha[i] = std::numeric_limits<double>::quiet_NaN();
         r[i] = v;
@@ -272,45 +270,17 @@ struct DeAvx512 {
     [[gnu::target("avx512f")]] static void PorDos(const double* a, double* r, double* m) { PotenciaDos<64>(a, r, m); }
 };
 
-// The long double engine's columns: the x87 unit has no vectors, so each operator is a
-// loop over the column, the same long double operation in each lane as the one-point
-// evaluation makes; the program is still walked once for Carril points.
-struct DeExtendido {
-    template <char Op>
-    static void Opera(const long double* a, const long double* b, long double* r, double* mancha)
-    {
-        for (int i = 0; i < Carril; ++i) {
-            const long double x = a[i], y = b[i];
-            long double z;
-            if constexpr (Op == '+') z = x + y;
-            else if constexpr (Op == '-') z = x - y;
-            else if constexpr (Op == '*') z = x * y;
-            else {
-                z = x / y;
-                mancha[i] += static_cast<double>(y - y);
-            }
-            r[i] = z;
-        }
-    }
-    template <char L>
-    static void Unaria(const long double* a, long double* r, double* m, bool rad)
-    {
-        PorCarriles<L>(a, r, m, rad);
-    }
-    static void PorDos(const long double* a, long double* r, double* m) { PotenciaPar(a, 2, r, m); }
-};
+using FuncionDeColumna = void (*)(const double*, const double*, double*, double*);
+using FuncionDeUnaColumna = void (*)(const double*, double*, double*, bool);
 
-template <typename T>
 struct Operaciones {
-    using FuncionDeColumna = void (*)(const T*, const T*, T*, double*);
-    using FuncionDeUnaColumna = void (*)(const T*, T*, double*, bool);
     FuncionDeColumna op[4];          // + - * /
     FuncionDeUnaColumna unaria[18];  // the named functions, by letter from B
-    void (*porDos)(const T*, T*, double*);  // the power by a literal 2
+    void (*porDos)(const double*, double*, double*);  // the power by a literal 2
 };
 
-template <typename W, typename T = double>
-constexpr Operaciones<T> TablaDe()
+template <typename W>
+constexpr Operaciones TablaDe()
 {
     return {{W::template Opera<'+'>, W::template Opera<'-'>, W::template Opera<'*'>, W::template Opera<'/'>},
             {W::template Unaria<'B'>, W::template Unaria<'C'>, W::template Unaria<'D'>, W::template Unaria<'E'>,
@@ -321,10 +291,9 @@ constexpr Operaciones<T> TablaDe()
             W::PorDos};
 }
 
-constexpr Operaciones<double> Sse2 = TablaDe<DeSse2>();
-constexpr Operaciones<double> Avx2 = TablaDe<DeAvx2>();
-constexpr Operaciones<double> Avx512 = TablaDe<DeAvx512>();
-constexpr Operaciones<long double> Extendido = TablaDe<DeExtendido, long double>();
+constexpr Operaciones Sse2 = TablaDe<DeSse2>();
+constexpr Operaciones Avx2 = TablaDe<DeAvx2>();
+constexpr Operaciones Avx512 = TablaDe<DeAvx512>();
 
 columnas::Vectores Detectados()
 {
@@ -342,14 +311,7 @@ std::atomic<columnas::Vectores>& Elegidos()
     return elegidos;
 }
 
-template <typename T>
-const Operaciones<T>& OperacionesElegidas();
-
-template <>
-const Operaciones<long double>& OperacionesElegidas() { return Extendido; }
-
-template <>
-const Operaciones<double>& OperacionesElegidas()
+const Operaciones& OperacionesElegidas()
 {
     switch (Elegidos().load(std::memory_order_relaxed)) {
     case columnas::Vectores::Avx512: return Avx512;
@@ -387,10 +349,9 @@ int ProfundidadDe(const std::vector<TPosfija::Paso>& pasos)
 }
 
 // mancha[i] becomes NaN where c[i] is not finite.
-template <typename T>
-inline void Marca(const T* c, double* mancha)
+inline void Marca(const double* c, double* mancha)
 {
-    for (int i = 0; i < Carril; ++i) mancha[i] += static_cast<double>(c[i] - c[i]);
+    for (int i = 0; i < Carril; ++i) mancha[i] += c[i] - c[i];
 }
 
 // Whether no lane is marked: a mark is a NaN, an unmarked lane +0 (all bits clear).
@@ -417,21 +378,18 @@ bool Usa(Vectores v)
 
 } // namespace columnas
 
-template <typename T>
-std::size_t MotorExpresion<T>::EvaluaColumnas(const TPosfija& p, const T* x, T* y, std::size_t n)
+template <>
+std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const double* x, double* y, std::size_t n)
 {
-    const Operaciones<T>& ops = OperacionesElegidas<T>();
+    const Operaciones& ops = OperacionesElegidas();
     const auto& pasos = p.Pasos();
     // An entry of the stack is either a column of its own (propia[depth]) or the column
-    // of x; an operation with slots uses the two depths above the top for them. The long
-    // double columns, twice as large, stop at a smaller depth (17 KB of stack), past
-    // which the points are evaluated one after another.
-    constexpr int Profundidad = std::is_same_v<T, double> ? Tpila2<T>::Capacidad + 3 : 34;
+    // of x; an operation with slots uses the two depths above the top for them.
+    constexpr int Profundidad = Tpila2<double>::Capacidad + 3;
     if (ProfundidadDe(pasos) + 2 > Profundidad) [[unlikely]] return EvaluaPuntoAPunto(p, x, y, n);
-    Columna<T> propia[Profundidad];
-    Columna<T> copiaX;
-    Columna<double> mancha;
-    const T* pila[Profundidad];
+    Columna propia[Profundidad];
+    Columna copiaX, mancha;
+    const double* pila[Profundidad];
     bool esX[CapacidadNumeros] = {};
     for (int i = 0; i <= FUltimaX; ++i) esX[FPosicionesX[i]] = true;
 
@@ -442,10 +400,10 @@ std::size_t MotorExpresion<T>::EvaluaColumnas(const TPosfija& p, const T* x, T* 
         const int k = static_cast<int>(std::min<std::size_t>(Carril, n - inicio));
         // A whole column of x is read where it is; the last, shorter one is copied and
         // padded with zeros.
-        const T* columnaX = x + inicio;
+        const double* columnaX = x + inicio;
         if (k < Carril) {
             std::copy(x + inicio, x + inicio + k, copiaX.v);
-            std::fill(copiaX.v + k, copiaX.v + Carril, T(0));
+            std::fill(copiaX.v + k, copiaX.v + Carril, 0.0);
             columnaX = copiaX.v;
         }
         std::fill(mancha.v, mancha.v + Carril, 0.0);
@@ -453,15 +411,15 @@ std::size_t MotorExpresion<T>::EvaluaColumnas(const TPosfija& p, const T* x, T* 
 
         int tope = -1;
         // The column of slot s, for the entry at depth d.
-        auto operando = [&](int s, int d) -> const T* {
+        auto operando = [&](int s, int d) -> const double* {
             if (esX[s]) return columnaX;
             std::fill(propia[d].v, propia[d].v + Carril, FNumeros[s]);
             return propia[d].v;
         };
         // a Op b into the column of depth d. `par`: the exponent of a power by a literal
         // even whole number from 2 to 16, else 0.
-        auto binaria = [&](int indice, const T* a, const T* b, int d, int par) {
-            T* r = propia[d].v;
+        auto binaria = [&](int indice, const double* a, const double* b, int d, int par) {
+            double* r = propia[d].v;
             if (indice < 4) {
                 ops.op[indice](a, b, r, mancha.v);
                 return;
@@ -475,7 +433,7 @@ std::size_t MotorExpresion<T>::EvaluaColumnas(const TPosfija& p, const T* x, T* 
                 return;
             }
             for (int i = 0; i < Carril; ++i) {
-                T v;
+                double v;
                 const bool bien = indice == 4 ? aritmetica::Binaria<'^'>(a[i], b[i], v)
                                               : aritmetica::Binaria<'?'>(a[i], b[i], v);
                 if (!bien || !std::isfinite(a[i]) || !std::isfinite(b[i])) mancha.v[i] = std::numeric_limits<double>::quiet_NaN();
@@ -498,18 +456,18 @@ std::size_t MotorExpresion<T>::EvaluaColumnas(const TPosfija& p, const T* x, T* 
                 pila[tope] = propia[tope].v;
             } else if (c < TPosfija::OperandosBinaria) {
                 // The slot's column goes to the depth above the top, which is free.
-                const T* b = operando(paso.slot, tope + 1);
+                const double* b = operando(paso.slot, tope + 1);
                 binaria(c - TPosfija::BinariaOperando, pila[tope], b, tope, par(c - TPosfija::BinariaOperando, paso.slot));
                 pila[tope] = propia[tope].v;
             } else if (c < TPosfija::Unaria) {
-                const T* a = operando(paso.slot, tope + 1);
-                const T* b = operando(paso.slot2, tope + 2);
+                const double* a = operando(paso.slot, tope + 1);
+                const double* b = operando(paso.slot2, tope + 2);
                 binaria(c - TPosfija::OperandosBinaria, a, b, tope + 1, par(c - TPosfija::OperandosBinaria, paso.slot2));
                 ++tope;
                 pila[tope] = propia[tope].v;
             } else {
-                const T* a = pila[tope];
-                T* r = propia[tope].v;
+                const double* a = pila[tope];
+                double* r = propia[tope].v;
                 const int letra = c - TPosfija::Unaria;
                 ops.unaria[letra](a, r, mancha.v, FRadianes);
                 pila[tope] = r;
@@ -519,17 +477,17 @@ std::size_t MotorExpresion<T>::EvaluaColumnas(const TPosfija& p, const T* x, T* 
 
         // y may be x: each lane reads its x before its y is written.
         if (SinManchas(mancha.v)) [[likely]] {
-            std::memmove(y + inicio, pila[tope], sizeof(T) * static_cast<std::size_t>(k));
+            std::memmove(y + inicio, pila[tope], sizeof(double) * static_cast<std::size_t>(k));
             continue;
         }
         for (int i = 0; i < k; ++i) {
-            T r = pila[tope][i];
+            double r = pila[tope][i];
             if (std::isnan(mancha.v[i])) [[unlikely]] {
                 FError = false;
-                const T xi = columnaX[i];
+                const double xi = columnaX[i];
                 if (!EvaluaCompilado(p, xi, r)) r = EvaluaConInterprete(p, xi);
                 if (FError) {
-                    r = std::numeric_limits<T>::quiet_NaN();
+                    r = std::numeric_limits<double>::quiet_NaN();
                     ++fallos;
                 }
             }
@@ -541,14 +499,8 @@ std::size_t MotorExpresion<T>::EvaluaColumnas(const TPosfija& p, const T* x, T* 
     // The compiler clears the upper halves of the vector registers when a function built
     // for AVX returns only when it optimises: without optimisation (a debug build) they
     // stay dirty, and the caller's SSE code would run at a fraction of its speed.
-    if constexpr (std::is_same_v<T, double>) {
-        if (&ops != &Sse2) __asm__ volatile("vzeroupper" ::: "memory");
-    }
+    if (&ops != &Sse2) __asm__ volatile("vzeroupper" ::: "memory");
     return fallos;
 }
-
-template std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija&, const double*, double*, std::size_t);
-template std::size_t MotorExpresion<long double>::EvaluaColumnas(const TPosfija&, const long double*, long double*,
-                                                                 std::size_t);
 
 } // namespace mathvyr

@@ -443,7 +443,9 @@ std::size_t MotorExpresion<T>::EvaluaBloque(const TPosfija& p, const T* x, T* y,
     const EntornoFlotante entorno(compilado && compilado->SoloX87() ? EntornoFlotante::Unidades::SoloX87
                                                                      : EntornoFlotante::Unidades::Ambas);
 #if !defined(MATHVYR_SIN_VECTORES)
-    if (!FExpresion.empty()) return EvaluaColumnas(p, x, y, n);
+    if constexpr (std::is_same_v<T, double>) {
+        if (!FExpresion.empty()) return EvaluaColumnas(p, x, y, n);
+    }
 #endif
     return EvaluaPuntoAPunto(p, x, y, n);
 }

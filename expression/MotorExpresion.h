@@ -155,8 +155,8 @@ protected:
 
 private:
     T Interpreta(const TPosfija& p);
-    // EvaluaBloque's work under the settings it set: one point after another, or by
-    // columns of points (Columnas.cpp: with vector code in the double engine).
+    // EvaluaBloque's work under the settings it set: one point after another, or for
+    // the double engine by columns of points with vector code (Columnas.cpp).
     std::size_t EvaluaPuntoAPunto(const TPosfija& p, const T* x, T* y, std::size_t n);
     std::size_t EvaluaColumnas(const TPosfija& p, const T* x, T* y, std::size_t n);
     T EvaluaFueraDeLinea(const TPosfija& p, T x);
@@ -193,6 +193,9 @@ private:
     // The refusal at index `indice` of the encoded text, for the scanner's `motivo`.
     int Rechaza(int codigo, int indice, MotivoDeExploracion motivo = MotivoDeExploracion::Ninguno);
 };
+
+template <>
+std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const double* x, double* y, std::size_t n);
 
 extern template class MotorExpresion<long double>;
 extern template class MotorExpresion<double>;

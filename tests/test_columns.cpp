@@ -1,8 +1,8 @@
-// The engines' block evaluation by columns (the double engine's with vector code)
-// against the interpreter one point at a time: the same bits, a NaN exactly where the
-// interpreter faults, the flag untouched, for every vector width the processor has,
-// every operator and named function, faults that later steps hide (1/(1/x), (1/x)*0),
-// deep stacks, and blocks of any length and alignment.
+// The double engine's block evaluation by columns (vector code) against the
+// interpreter one point at a time: the same bits, a NaN exactly where the interpreter
+// faults, the flag untouched, for every vector width the processor has, every operator
+// and named function, faults that later steps hide (1/(1/x), (1/x)*0), deep stacks,
+// and blocks of any length and alignment.
 
 #include <cmath>
 #include <cstdint>
@@ -47,35 +47,25 @@ std::uint64_t Bits(double v)
     return b;
 }
 
-// A long double's 80 bits (the rest of its storage is padding), as a string to compare.
-std::string Bits(long double v)
-{
-    char b[10];
-    std::memcpy(b, &v, sizeof b);
-    return std::string(b, sizeof b);
-}
-
 // The interpreter's value at each x, one point at a time, NaN where it faults.
-template <typename Motor, typename T = typename Motor::Numero>
-std::vector<T> UnoAUno(Motor& motor, const std::vector<T>& xs)
+std::vector<double> UnoAUno(MotorDoble& motor, const std::vector<double>& xs)
 {
-    std::vector<T> y;
-    for (T x : xs) {
+    std::vector<double> y;
+    for (double x : xs) {
         motor.PonError(false);
-        const T v = motor.EvaluaInterpretando(motor.Posfija(), x);
-        y.push_back(motor.Error() ? std::numeric_limits<T>::quiet_NaN() : v);
+        const double v = motor.EvaluaInterpretando(motor.Posfija(), x);
+        y.push_back(motor.Error() ? std::numeric_limits<double>::quiet_NaN() : v);
     }
     motor.PonError(false);
     return y;
 }
 
 // Compares a block evaluation of xs[desde, desde + n) with the expected values.
-template <typename Motor, typename T = typename Motor::Numero>
-void Compara(Motor& motor, const std::vector<T>& xs, const std::vector<T>& esperado, std::size_t desde, std::size_t n,
-             const std::string& que)
+void Compara(MotorDoble& motor, const std::vector<double>& xs, const std::vector<double>& esperado, std::size_t desde,
+             std::size_t n, const std::string& que)
 {
     // The interpreter never gives NaN as a value: each NaN expected is a failed point.
-    std::vector<T> y(n, 42);
+    std::vector<double> y(n, 42);
     std::size_t nan = 0;
     for (std::size_t i = 0; i < n; ++i) nan += std::isnan(esperado[desde + i]);
     motor.PonError(true);
@@ -84,7 +74,7 @@ void Compara(Motor& motor, const std::vector<T>& xs, const std::vector<T>& esper
     motor.PonError(false);
     EXPECT_EQ(devueltos, nan) << que;
     for (std::size_t i = 0; i < n; ++i) {
-        const T e = esperado[desde + i];
+        const double e = esperado[desde + i];
         if (std::isnan(e)) {
             EXPECT_TRUE(std::isnan(y[i])) << que << " at " << xs[desde + i] << ": " << y[i] << ", not a failure";
         } else {
@@ -153,44 +143,6 @@ TEST_F(Columnas, UnMillonDeArgumentos)
                 EXPECT_EQ(distintos, 0u) << texto << (radianes ? " in radians" : " in degrees") << " with " << Nombre(ancho);
             }
         }
-}
-
-// The long double engine's columns (no vector code: a loop over each column per
-// operation) against its interpreter: the compiled code's table at special and ordinary
-// arguments in both units and in blocks of several lengths and starting lanes, then
-// arguments of every magnitude for expressions of every kind.
-TEST(ColumnasExtendidas, DanLosBitsDelInterprete)
-{
-    constexpr long double inf = std::numeric_limits<long double>::infinity();
-    std::vector<long double> xs = {0.0L, -0.0L, 1, -1, 0.5L, -2.75L, 3, 10, 90, 180, 1e-30L, -1e300L, 1e308L,
-                                   0x1p-16445L, 0x1p-16382L, 11356, -11400, 1e4000L, inf, -inf, std::nanl("")};
-    for (long double x = -40; x < 40; x += 0.731L) xs.push_back(x);
-    const std::size_t total = xs.size();
-    for (const char* texto : ExpresionesCompiladas) {
-        MotorExtendido motor;
-        ASSERT_EQ(motor.Acepta(texto), 0) << texto;
-        for (bool radianes : {true, false}) {
-            motor.PonRadianes(radianes);
-            const std::vector<long double> esperado = UnoAUno(motor, xs);
-            const std::string que = std::string(texto) + (radianes ? " (radians)" : " (degrees)");
-            Compara(motor, xs, esperado, 0, total, que);
-            Compara(motor, xs, esperado, 3, 33, que + " from 3");
-            Compara(motor, xs, esperado, total - 1, 1, que + " one");
-        }
-    }
-    std::mt19937_64 azar(20261218);
-    std::vector<long double> muchas(1 << 16);
-    std::uniform_real_distribution<double> cerca(-50, 50);
-    std::uniform_int_distribution<int> exponente(-16400, 16380);
-    for (std::size_t i = 0; i < muchas.size(); ++i)
-        muchas[i] = i % 2 ? cerca(azar) : std::ldexp(static_cast<long double>(cerca(azar)) / 50, exponente(azar));
-    for (const char* texto : {"-x^2+3*x-2", "(x+1)*(x-1)/(x*x+1)", "1/(1/x)+x*x*x", "sin(x)*x", "sqrt(abs(x))-log(x*x+1)",
-                              "exp(-x*x)+x^4", "sqr(x)/x"}) {
-        MotorExtendido motor;
-        ASSERT_EQ(motor.Acepta(texto), 0);
-        const std::vector<long double> esperado = UnoAUno(motor, muchas);
-        Compara(motor, muchas, esperado, 0, muchas.size(), texto);
-    }
 }
 
 // A width the processor lacks is refused and leaves the choice as it was.
