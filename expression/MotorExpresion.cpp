@@ -456,11 +456,18 @@ std::size_t MotorExpresion<T>::EvaluaPuntoAPunto(const TPosfija& p, const T* x, 
     const bool antes = FError;
     const ClaseDeFalla fallaAntes = FUltimaFalla;
     std::size_t fallos = 0;
+    // Each point is evaluated with the flag clear; compiled code does not read it, and
+    // a point it settles has no fault: only the others need the flag and the interpreter.
+    const ProgramaCompilado* compilado = FExpresion.empty() ? nullptr : p.Compilado();
     for (std::size_t i = 0; i < n; ++i) {
+        T r;
+        if (compilado && compilado->Evalua(FNumeros, x[i], FRadianes, r)) [[likely]] {
+            y[i] = r;
+            continue;
+        }
         FError = false;
         const T xi = x[i];
-        T r;
-        if (!EvaluaCompilado(p, xi, r)) r = EvaluaConInterprete(p, xi);
+        r = EvaluaConInterprete(p, xi);
         if (FError) [[unlikely]] {
             r = std::numeric_limits<T>::quiet_NaN();
             ++fallos;
