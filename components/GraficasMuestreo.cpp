@@ -105,10 +105,10 @@ void MuestreoParalelo::Trabajador(int participante)
     }
 }
 
-void MuestreoParalelo::EvaluaParte(int participante, int parte)
+void MuestreoParalelo::EvaluaParte(int participante, int parte, int hasta)
 {
     BloqueDeMuestras& b = FBloques[FActual];
-    const int desde = parte * TamanoParte, hasta = std::min(b.n, desde + TamanoParte);
+    const int desde = parte * TamanoParte;
     const double* const u = b.U.get();
     double* const valor = b.Valor.get();
     const mathvyr::EntornoFlotante entorno;  // the engine's floating-point settings, in every participant
@@ -136,13 +136,13 @@ void MuestreoParalelo::EvaluaParte(int participante, int parte)
         for (int i = desde; i < hasta; ++i) valor[i] = AbscisaDoble(u[i], FEscala);
         motor.EvaluaBloque(motor.Posfija(), valor + desde, valor + desde, static_cast<std::size_t>(hasta - desde));
     }
-    ResumeParte(parte);
+    ResumeParte(parte, hasta);
 }
 
-void MuestreoParalelo::ResumeParte(int parte)
+void MuestreoParalelo::ResumeParte(int parte, int hasta)
 {
     BloqueDeMuestras& b = FBloques[FActual];
-    const int desde = parte * TamanoParte, hasta = std::min(b.n, desde + TamanoParte);
+    const int desde = parte * TamanoParte;
     const double* const u = b.U.get();
     const double* const valor = b.Valor.get();
     TrazoDeMuestras* const trazos = b.Trazos.get() + desde;
@@ -182,9 +182,28 @@ void MuestreoParalelo::ResumeParte(int parte)
 
 void MuestreoParalelo::Trabaja(int participante)
 {
-    // Parts are taken by whoever is free; one that finds none left is done.
-    for (int k; (k = FSiguiente.fetch_add(1)) < FPartes;)
-        EvaluaParte(participante, k);
+    // Parts are taken by whoever is free, each once its offsets are filled in; one that
+    // finds none left is done.
+    for (;;) {
+        const int k = FSiguiente.fetch_add(1), desde = k * TamanoParte;
+        int rellenas;
+        for (int vueltas = 0;; ++vueltas) {
+            const bool completo = FCompleto.load(std::memory_order_acquire);  // then FRellenas is final
+            rellenas = FRellenas.load(std::memory_order_acquire);
+            if (rellenas >= desde + TamanoParte || (completo && rellenas > desde)) break;
+            if (completo) return;  // the block ends before part k
+            // A part takes about a microsecond to fill in; on a busy machine the thread
+            // filling it may not be running, and then this one makes way for it.
+            if (vueltas < 2000) {
+#if defined(__x86_64__) || defined(__i386__)
+                __builtin_ia32_pause();
+#endif
+            } else {
+                std::this_thread::yield();
+            }
+        }
+        EvaluaParte(participante, k, std::min(rellenas, desde + TamanoParte));
+    }
 }
 
 void MuestreoParalelo::Comienza(double u, double p, int s)
@@ -194,15 +213,9 @@ void MuestreoParalelo::Comienza(double u, double p, int s)
     BloqueDeMuestras& b = FBloques[FActual];
     FEscala = s;
     FPaso = p;
-    const int cx = FGeometria.cx, W = FGeometria.W;
-    int n = 0;
-    for (; n < Bloque && cx + u < W; ++n) {
-        b.U[n] = u;
-        u = u + p;
-    }
-    b.n = n;
-    FPartes = b.partes = (n + TamanoParte - 1) / TamanoParte;
     FSiguiente.store(0);
+    FRellenas.store(0);
+    FCompleto.store(false);
     FEnCurso = true;
     {
         const std::lock_guard<std::mutex> cerrojo(FCerrojo);
@@ -210,6 +223,19 @@ void MuestreoParalelo::Comienza(double u, double p, int s)
         FEnElBloque = static_cast<int>(FTrabajadores.size());
     }
     FHayBloque.notify_all();
+    // The offsets come from repeated additions, one after another: published a part at
+    // a time, so that the workers evaluate the first parts while the rest are made.
+    const int cx = FGeometria.cx, W = FGeometria.W;
+    int n = 0;
+    for (; n < Bloque && cx + u < W; ++n) {
+        b.U[n] = u;
+        u = u + p;
+        if ((n + 1) % TamanoParte == 0) FRellenas.store(n + 1, std::memory_order_release);
+    }
+    b.n = n;
+    b.partes = (n + TamanoParte - 1) / TamanoParte;
+    FRellenas.store(n, std::memory_order_release);
+    FCompleto.store(true, std::memory_order_release);
 }
 
 const BloqueDeMuestras& MuestreoParalelo::Termina()

@@ -81,7 +81,8 @@ public:
     MuestreoParalelo& operator=(const MuestreoParalelo&) = delete;
 
     // Starts evaluating the samples at u, u + p, u + p + p, ... while cx + u < W (the
-    // frame's), at most one block, for scale s, on the plot's workers; returns at once.
+    // frame's), at most one block, for scale s, on the plot's workers; returns once the
+    // offsets are made (the workers start on the first parts meanwhile).
     void Comienza(double u, double p, int s);
     // Completes the block started last, with the calling thread's help, and returns it
     // (an empty block when none was started).
@@ -95,8 +96,8 @@ private:
     };
     void Trabajador(int participante);
     void Trabaja(int participante);
-    void EvaluaParte(int participante, int parte);
-    void ResumeParte(int parte);
+    void EvaluaParte(int participante, int parte, int hasta);
+    void ResumeParte(int parte, int hasta);
 
     FuncionPura FPura;
     FuncionDePosicion FPorPosicion;  // the built-in function sampled from the offset, where it can be
@@ -113,7 +114,10 @@ private:
 
     // The block's parts, taken by whoever is free.
     std::atomic<int> FSiguiente{0};
-    int FPartes = 0;
+    // The offsets are filled in while the block's first parts are evaluated: the
+    // samples filled so far, and whether that is all of them.
+    std::atomic<int> FRellenas{0};
+    std::atomic<bool> FCompleto{false};
 
     // The workers: each waits for a new block (a new generation), takes parts of it,
     // and reports that it has left it.
