@@ -30,13 +30,16 @@ template <typename V, typename E>
     return reinterpret_cast<V>(reinterpret_cast<E>(x) & 0x7FFFFFFFFFFFFFFF);
 }
 
-// The whole number k held by r = k + Redondeo52 (|k| below 2^51), read from its bits:
-// the vector conversion to 64-bit integers needs AVX-512DQ, and without it the
-// compiler converts lane by lane.
+// The whole number k held by r = k + Redondeo52 (|k| below 2^51), read from its bits,
+// plus `mas`: the vector conversion to 64-bit integers needs AVX-512DQ, and without it
+// the compiler converts lane by lane. The arithmetic wraps (unsigned): the lanes that
+// are left to the one-argument code hold anything there, and only need an index in the
+// table's range.
 template <typename V, typename E>
-[[gnu::always_inline]] inline E EnteroDe(V r)
+[[gnu::always_inline]] inline E EnteroDe(V r, std::uint64_t mas = 0)
 {
-    return reinterpret_cast<E>(r) - reinterpret_cast<E>(V{} + Redondeo52);
+    typedef std::uint64_t U __attribute__((vector_size(sizeof(V)), may_alias));
+    return reinterpret_cast<E>(reinterpret_cast<U>(r) - reinterpret_cast<U>(V{} + Redondeo52) + mas);
 }
 
 // The correctly rounded square root in every lane, by the instruction itself: the
@@ -91,7 +94,7 @@ template <int Bytes>
 
         // The whole number in the low bits of the rounded sum (exact in the lanes that
         // are kept; the others only need an index in the table's range).
-        const E j = EnteroDe<V, E>(redondeado) + static_cast<std::int64_t>(64u * desfase);
+        const E j = EnteroDe<V, E>(redondeado, 64u * desfase);
         const E indice = j & 63, cuadrante = (j >> 6) & 3;
         V sAlto, sBajo, cAlto, cBajo;
         for (int i = 0; i < Ancho; ++i) {
