@@ -126,14 +126,27 @@ void PotenciaPar(const double* a, int n, double* r, double* mancha, const std::i
     }
 }
 
+// Where rounding y + e first to long double (64 bits), then to double, gives y, as
+// rounding it once does: y a double, |e| at most half an ulp of y. The two roundings
+// differ only where the long double lands on the midpoint between y and its
+// neighbour, which needs e within 2^-64 of the value of that half ulp; true (-1) where
+// e is farther than 2^-62 from it and y is no power of two (whose neighbour below is
+// nearer).
+template <typename V, typename E>
+[[gnu::always_inline]] inline E LejosDelPuntoMedio(V y, V e)
+{
+    namespace vectoriales = aritmetica::rapidas::vectoriales;
+    const E bits = reinterpret_cast<E>(y);
+    const V potencia = reinterpret_cast<V>(bits & 0x7FF0000000000000);  // 2^exponent of y
+    const V distancia = vectoriales::Absoluto<V, E>(vectoriales::Absoluto<V, E>(e) - potencia * 0x1p-53);
+    return ((bits & 0x000FFFFFFFFFFFFF) != 0) & (distancia > potencia * 0x1p-62);
+}
+
 // a[i]^2 as the power rule makes it: the exact square rounded to long double (64 bits),
-// then to double. In vectors: the exact square is hi + lo (Dekker's product, |lo| at
-// most half an ulp of hi), and rounding it twice gives hi, as rounding once does, unless
-// the long double lands on the midpoint between hi and its neighbour, which needs lo
-// within 2^-64 of the value of that half ulp. Left to the one-point code: lanes with lo
-// within 2^-62 of it, hi a power of two (the neighbour below is nearer), and |a|
-// outside [2^-400, 2^400] (where the square is not an exact pair, or overflows a
-// double), NaN and the infinities among them.
+// then to double. In vectors: the exact square is hi + lo (Dekker's product), which
+// gives hi where LejosDelPuntoMedio says so. Left to the one-point code: the other
+// lanes, and |a| outside [2^-400, 2^400] (where the square is not an exact pair, or
+// overflows a double), NaN and the infinities among them.
 template <int Bytes>
 [[gnu::always_inline]] inline void Cuadrado(const double* a, double* r, std::int64_t* hecho)
 {
@@ -145,23 +158,18 @@ template <int Bytes>
         const V m = vectoriales::Absoluto<V, E>(x);
         V lo;
         const V hi = aritmetica::rapidas::ProductoExacto<false>(x, x, lo);
-        const E bits = reinterpret_cast<E>(hi);
-        const V potencia = reinterpret_cast<V>(bits & 0x7FF0000000000000);  // 2^exponent of hi
-        const V distancia = vectoriales::Absoluto<V, E>(vectoriales::Absoluto<V, E>(lo) - potencia * 0x1p-53);
         *reinterpret_cast<V*>(r + k) = hi;
-        *reinterpret_cast<E*>(hecho + k) = (m >= 0x1p-400) & (m <= 0x1p400) & ((bits & 0x000FFFFFFFFFFFFF) != 0) &
-                                           (distancia > potencia * 0x1p-62);
+        *reinterpret_cast<E*>(hecho + k) = (m >= 0x1p-400) & (m <= 0x1p400) & LejosDelPuntoMedio<V, E>(hi, lo);
     }
 }
 
 // The square root of a[i] as SQRT makes it: the long double root (64 bits) rounded to
-// double. The same argument as for the square: the double root s, correctly rounded,
-// is the answer unless the exact root q lies within 2^-64 of s's value of the midpoint
-// between s and its neighbour. q - s is (a - s^2) / (q + s), with a - s^2 exact
-// (Dekker's product, then a difference of near values) and the quotient by 2s good to
-// far more than the margin. Left to the one-point code: lanes within 2^-62 of the
-// midpoint, s a power of two, and a outside [2^-900, 2^900] (zero, negatives, NaN and
-// the infinities among them).
+// double. The exact root is q = s + (q - s) with s the correctly rounded double root,
+// so s is the answer where LejosDelPuntoMedio says so. q - s is (a - s^2) / (q + s),
+// with a - s^2 exact (Dekker's product, then a difference of near values) and the
+// quotient by 2s good to far more than the margin. Left to the one-point code: the
+// other lanes, and a outside [2^-900, 2^900] (zero, negatives, NaN and the infinities
+// among them).
 template <int Bytes>
 [[gnu::always_inline]] inline void Raiz(const double* a, double* r, std::int64_t* hecho)
 {
@@ -175,13 +183,9 @@ template <int Bytes>
         const V s = vectoriales::RaizCorrecta(v);
         V pe;
         const V p = aritmetica::rapidas::ProductoExacto<false>(s, s, pe);
-        const V diferencia = ((v - p) - pe) / (s + s);
-        const E bits = reinterpret_cast<E>(s);
-        const V potencia = reinterpret_cast<V>(bits & 0x7FF0000000000000);
-        const V distancia = vectoriales::Absoluto<V, E>(vectoriales::Absoluto<V, E>(diferencia) - potencia * 0x1p-53);
+        const V diferencia = ((v - p) - pe) / (s + s);  // q - s
         *reinterpret_cast<V*>(r + k) = s;
-        *reinterpret_cast<E*>(hecho + k) =
-            vale & ((bits & 0x000FFFFFFFFFFFFF) != 0) & (distancia > potencia * 0x1p-62);
+        *reinterpret_cast<E*>(hecho + k) = vale & LejosDelPuntoMedio<V, E>(s, diferencia);
     }
 }
 
