@@ -157,7 +157,7 @@ template <int Bytes>
         const V x = *reinterpret_cast<const V*>(a + k);
         const V m = vectoriales::Absoluto<V, E>(x);
         V lo;
-        const V hi = aritmetica::rapidas::ProductoExacto<false>(x, x, lo);
+        const V hi = aritmetica::rapidas::ProductoExacto<vectoriales::Vector<Bytes>::ConFma>(x, x, lo);
         *reinterpret_cast<V*>(r + k) = hi;
         *reinterpret_cast<E*>(hecho + k) = (m >= 0x1p-400) & (m <= 0x1p400) & LejosDelPuntoMedio<V, E>(hi, lo);
     }
@@ -182,7 +182,7 @@ template <int Bytes>
         const V v = vale ? x : V{} + 1.0;  // no root of a negative or NaN is taken
         const V s = vectoriales::RaizCorrecta(v);
         V pe;
-        const V p = aritmetica::rapidas::ProductoExacto<false>(s, s, pe);
+        const V p = aritmetica::rapidas::ProductoExacto<vectoriales::Vector<Bytes>::ConFma>(s, s, pe);
         const V diferencia = ((v - p) - pe) / (s + s);  // q - s
         *reinterpret_cast<V*>(r + k) = s;
         *reinterpret_cast<E*>(hecho + k) = vale & LejosDelPuntoMedio<V, E>(s, diferencia);
@@ -249,29 +249,29 @@ struct DeSse2 {
 };
 struct DeAvx2 {
     template <char Op>
-    [[gnu::target("avx2")]] static void Opera(const double* a, const double* b, double* r, double* m)
+    [[gnu::target("avx2,fma")]] static void Opera(const double* a, const double* b, double* r, double* m)
     {
         mathvyr::Opera<32, Op>(a, b, r, m);
     }
     template <char L>
-    [[gnu::target("avx2")]] static void Unaria(const double* a, double* r, double* m, bool rad)
+    [[gnu::target("avx2,fma")]] static void Unaria(const double* a, double* r, double* m, bool rad)
     {
         UnariaVectorial<32, L>(a, r, m, rad);
     }
-    [[gnu::target("avx2")]] static void PorDos(const double* a, double* r, double* m) { PotenciaDos<32>(a, r, m); }
+    [[gnu::target("avx2,fma")]] static void PorDos(const double* a, double* r, double* m) { PotenciaDos<32>(a, r, m); }
 };
 struct DeAvx512 {
     template <char Op>
-    [[gnu::target("avx512f")]] static void Opera(const double* a, const double* b, double* r, double* m)
+    [[gnu::target("avx512f,fma")]] static void Opera(const double* a, const double* b, double* r, double* m)
     {
         mathvyr::Opera<64, Op>(a, b, r, m);
     }
     template <char L>
-    [[gnu::target("avx512f")]] static void Unaria(const double* a, double* r, double* m, bool rad)
+    [[gnu::target("avx512f,fma")]] static void Unaria(const double* a, double* r, double* m, bool rad)
     {
         UnariaVectorial<64, L>(a, r, m, rad);
     }
-    [[gnu::target("avx512f")]] static void PorDos(const double* a, double* r, double* m) { PotenciaDos<64>(a, r, m); }
+    [[gnu::target("avx512f,fma")]] static void PorDos(const double* a, double* r, double* m) { PotenciaDos<64>(a, r, m); }
 };
 
 using FuncionDeColumna = void (*)(const double*, const double*, double*, double*);
@@ -303,6 +303,9 @@ columnas::Vectores Detectados()
 {
 #if defined(__x86_64__)
     __builtin_cpu_init();
+    // The wider vectors' code fuses its exact products: every such processor made so far
+    // has fused multiply-add, but a virtual machine may hide it.
+    if (!__builtin_cpu_supports("fma")) return columnas::Vectores::Sse2;
     if (__builtin_cpu_supports("avx512f")) return columnas::Vectores::Avx512;
     if (__builtin_cpu_supports("avx2")) return columnas::Vectores::Avx2;
 #endif

@@ -12,7 +12,7 @@ inline constexpr int Carril = 32;
 
 enum class Vectores { Sse2, Avx2, Avx512 };
 
-// The widest vectors the processor has.
+// The widest vectors the processor has (SSE2 where it lacks fused multiply-add).
 Vectores Disponibles();
 // The vectors used unless Usa chooses others: AVX2 where the processor has it, even
 // when it has AVX-512 too (measured slower here on every expression: on processors that

@@ -110,15 +110,19 @@ template <typename D>
 // same exact pair for every product made here (none comes near overflow, and none has
 // an error term near underflow), so the two variants of each function return the same
 // doubles. Nothing else is fused: the library is compiled with -ffp-contract=off.
-// (Dekker's product works on vectors of doubles too, lane by lane; the fused variant
-// on double only.)
+// Both work on vectors of doubles too, lane by lane; the fused one is a single vector
+// instruction where the code it is inlined into is built for fused multiply-add (and a
+// call to the library's fma per lane elsewhere: the same value, slowly).
 template <bool ConFma, typename D = double>
 [[gnu::always_inline]] inline D ProductoExacto(D x, D y, D& e)
 {
     const D p = x * y;
     if constexpr (ConFma) {
-        static_assert(sizeof(D) == sizeof(double), "the fused product is for double");
-        e = __builtin_fma(x, y, -p);
+        if constexpr (sizeof(D) == sizeof(double)) {
+            e = __builtin_fma(x, y, -p);
+        } else {
+            for (int i = 0; i < static_cast<int>(sizeof(D) / sizeof(double)); ++i) e[i] = __builtin_fma(x[i], y[i], -p[i]);
+        }
     } else {
         constexpr double Partidor = 134217729.0;  // 2^27 + 1
         const D cx = Partidor * x, cy = Partidor * y;

@@ -2,8 +2,8 @@
 // The sine, cosine, exponential and logarithm of FuncionesRapidas.h on several
 // arguments at once, in vectors of Bytes bytes (16: SSE2, 32: AVX2, 64: AVX-512), with
 // its exact sums and products. Each lane makes the operations of the one-argument
-// function in the same order (the exact products by Dekker's splitting,
-// which gives the same pair as the fused multiply-add there), so a lane it settles
+// function in the same order (the exact products fused or by Dekker's splitting, which
+// give the same pair), so a lane it settles
 // holds the double that function returns, and it settles only what that function
 // settles. It leaves to the one-argument code the lanes that take the other branches:
 // |a| below 2^-32, |a| of 2^20 or more, and a quotient j of 2^20 or more (|a| beyond
@@ -22,6 +22,9 @@ struct Vector {
     typedef double D __attribute__((vector_size(Bytes), may_alias));
     typedef std::int64_t E __attribute__((vector_size(Bytes), may_alias));
     static constexpr int Ancho = Bytes / 8;
+    // Whether the exact products are fused: the code for vectors wider than SSE2's is
+    // built for processors with AVX2 and fused multiply-add (the values are the same).
+    static constexpr bool ConFma = Bytes > 16;
 };
 
 template <typename V, typename E>
@@ -114,7 +117,7 @@ template <int Bytes>
         const V cosenoMenosUno = z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720))) - rh * rl;
 
         V pe, t1, yl;
-        const V p = ProductoExacto<false>(bAlto, rh, pe);
+        const V p = ProductoExacto<Vector<Bytes>::ConFma>(bAlto, rh, pe);
         const V h = SumaExacta(aAlto, p, t1);
         const V l = ((((t1 + pe) + aBajo) + bBajo * rh) + bAlto * senoMenosR) + aAlto * cosenoMenosUno;
         const V yh = SumaExactaRapida(h, l, yl);
@@ -156,7 +159,7 @@ template <int Bytes>
             dBajo[i] = d.bajo;
         }
         V pe, t1, yl;
-        const V p = ProductoExacto<false>(dAlto, rh, pe);
+        const V p = ProductoExacto<Vector<Bytes>::ConFma>(dAlto, rh, pe);
         const V h = SumaExactaRapida(dAlto, p, t1);
         const V l = (((t1 + pe) + dBajo) + dBajo * rh) + dAlto * (rl + q);
         const V yh = SumaExactaRapida(h, l, yl);
@@ -179,7 +182,6 @@ template <int Bytes>
         const V x = *reinterpret_cast<const V*>(alto + k);
         E vale = (x >= 0x1p-900) & (x <= 0x1p1000);
         const E bits = reinterpret_cast<E>(x);
-        const E exponente = ((bits >> 52) & 2047) - 1023;
         const E fila = (bits >> 44) & 255;
         V c, fAlto, fBajo;
         for (int i = 0; i < Ancho; ++i) {
@@ -193,11 +195,13 @@ template <int Bytes>
         const V mAlto = reinterpret_cast<V>(mantisa & ~std::int64_t{0x3FF});
         V ul, sl;
         const V uh = SumaExacta(mAlto * c - 1.0, (m - mAlto) * c, ul);
-        const V sh = ProductoExacto<false>(uh, uh, sl);
+        const V sh = ProductoExacto<Vector<Bytes>::ConFma>(uh, uh, sl);
         const V serie =
             uh * sh *
             (1.0 / 3 + uh * (-0.25 + uh * (0.2 + uh * (-1.0 / 6 + uh * (1.0 / 7 + uh * (-0.125 + uh * (1.0 / 9)))))));
-        const V e = __builtin_convertvector(exponente, V);
+        // The exponent as a double, from the biased exponent placed in the low bits of
+        // 2^52 (the vector conversion from 64-bit integers needs AVX-512DQ).
+        const V e = reinterpret_cast<V>(((bits >> 52) & 2047) | 0x4330000000000000) - (0x1p52 + 1023.0);
         const V a = e * Ln2Alto;  // exact
         V t1, t2, t3, yl;
         const V s1 = SumaExacta(a, fAlto, t1);
