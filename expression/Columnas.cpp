@@ -390,8 +390,9 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
 {
     const Operaciones& ops = OperacionesElegidas();
     const auto& pasos = p.Pasos();
-    // An entry of the stack is either a column of its own (propia[depth]) or the column
-    // of x; an operation with slots uses the two depths above the top for them.
+    // An entry of the stack is a column of its own (propia[depth]), the column of x or a
+    // constant's column; an operation on two slots leaves its value one depth above the
+    // top.
     constexpr int Profundidad = Tpila2<double>::Capacidad + 3;
     if (ProfundidadDe(pasos) + 2 > Profundidad) [[unlikely]] return EvaluaPuntoAPunto(p, x, y, n);
     Columna propia[Profundidad];
@@ -399,6 +400,9 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
     const double* pila[Profundidad];
     bool esX[CapacidadNumeros] = {};
     for (int i = 0; i <= FUltimaX; ++i) esX[FPosicionesX[i]] = true;
+    // The column of each constant slot, filled the first time a column uses it.
+    Columna constante[CapacidadNumeros];
+    bool llena[CapacidadNumeros] = {};
 
     const bool antes = FError;
     const ClaseDeFalla fallaAntes = FUltimaFalla;
@@ -418,10 +422,13 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
 
         int tope = -1;
         // The column of slot s, for the entry at depth d.
-        auto operando = [&](int s, int d) -> const double* {
+        auto operando = [&](int s) -> const double* {
             if (esX[s]) return columnaX;
-            std::fill(propia[d].v, propia[d].v + Carril, FNumeros[s]);
-            return propia[d].v;
+            if (!llena[s]) {
+                std::fill(constante[s].v, constante[s].v + Carril, FNumeros[s]);
+                llena[s] = true;
+            }
+            return constante[s].v;
         };
         // a Op b into the column of depth d. `par`: the exponent of a power by a literal
         // even whole number from 2 to 16, else 0.
@@ -452,7 +459,7 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
             const int c = paso.codigo;
             if (c == TPosfija::Operando) {
                 ++tope;
-                pila[tope] = operando(paso.slot, tope);
+                pila[tope] = operando(paso.slot);
             } else if (c == TPosfija::Cero) {
                 ++tope;
                 std::fill(propia[tope].v, propia[tope].v + Carril, 0.0);
@@ -462,13 +469,12 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
                 --tope;
                 pila[tope] = propia[tope].v;
             } else if (c < TPosfija::OperandosBinaria) {
-                // The slot's column goes to the depth above the top, which is free.
-                const double* b = operando(paso.slot, tope + 1);
+                const double* b = operando(paso.slot);
                 binaria(c - TPosfija::BinariaOperando, pila[tope], b, tope, par(c - TPosfija::BinariaOperando, paso.slot));
                 pila[tope] = propia[tope].v;
             } else if (c < TPosfija::Unaria) {
-                const double* a = operando(paso.slot, tope + 1);
-                const double* b = operando(paso.slot2, tope + 2);
+                const double* a = operando(paso.slot);
+                const double* b = operando(paso.slot2);
                 binaria(c - TPosfija::OperandosBinaria, a, b, tope + 1, par(c - TPosfija::OperandosBinaria, paso.slot2));
                 ++tope;
                 pila[tope] = propia[tope].v;
