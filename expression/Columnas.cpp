@@ -64,15 +64,20 @@ template <int Bytes, char Op>
 
 // The named function with letter L on a column, lane by lane with the one-point code:
 // the value or the failure of each lane, or, with `hecho`, of the lanes a vector
-// function left (hecho[i] 0). a holds the arguments, apart from r.
+// function left (hecho[i] not -1; 1 where the long double kernel is needed, which the
+// one-point code would call after its fast function failed the same test). a holds the
+// arguments, apart from r.
 template <char L>
 [[gnu::noinline]] void PorCarriles(const double* a, double* r, double* mancha, bool radianes,
                                    const std::int64_t* hecho = nullptr)
 {
     for (int i = 0; i < Carril; ++i) {
-        if (hecho && hecho[i]) continue;
+        if (hecho && hecho[i] < 0) continue;
         double v;
-        if (!aritmetica::Unaria<L>(a[i], radianes, v) || !std::isfinite(a[i]))
+        const bool bien = hecho && hecho[i] > 0
+                              ? aritmetica::Guarda(aritmetica::ValorDeFuncion<L>(a[i], radianes), v, a[i])
+                              : aritmetica::Unaria<L>(a[i], radianes, v);
+        if (!bien || !std::isfinite(a[i]))
             mancha[i] = std::numeric_limits<double>::quiet_NaN();
         r[i] = v;
     }
@@ -239,6 +244,38 @@ template <int Bytes>
     PotenciaPar(base, 2, r, mancha, hecho);
 }
 
+// The marks of a column of x: NaN where x is not finite, +0 elsewhere (x - x).
+template <int Bytes>
+[[gnu::always_inline]] inline void Inicia(const double* x, double* mancha)
+{
+    typedef double V __attribute__((vector_size(Bytes), may_alias));
+    typedef double Suelto __attribute__((vector_size(Bytes), may_alias, aligned(8)));  // the caller's x values
+    for (int i = 0; i < Carril; i += Bytes / 8) {
+        const V v = *reinterpret_cast<const Suelto*>(x + i);
+        *reinterpret_cast<V*>(mancha + i) = v - v;
+    }
+}
+
+// Marks the lanes where the final column r is not finite; true where no lane is marked
+// (a mark is a NaN, an unmarked lane +0, all bits clear).
+template <int Bytes>
+[[gnu::always_inline]] inline bool Termina(const double* r, double* mancha)
+{
+    typedef double V __attribute__((vector_size(Bytes), may_alias));
+    typedef double Suelto __attribute__((vector_size(Bytes), may_alias, aligned(8)));  // r may be the x values
+    using E = typename aritmetica::rapidas::vectoriales::Vector<Bytes>::E;
+    E bits = {};
+    for (int i = 0; i < Carril; i += Bytes / 8) {
+        const V v = *reinterpret_cast<const Suelto*>(r + i);
+        V* m = reinterpret_cast<V*>(mancha + i);
+        *m = *m + (v - v);
+        bits |= reinterpret_cast<E>(*m);
+    }
+    std::int64_t todos = 0;
+    for (int i = 0; i < Bytes / 8; ++i) todos |= bits[i];
+    return todos == 0;
+}
+
 // Each width's code in functions of its own, each built for it.
 struct DeSse2 {
     template <char Op>
@@ -246,6 +283,8 @@ struct DeSse2 {
     template <char L>
     static void Unaria(const double* a, double* r, double* m, bool rad) { UnariaVectorial<16, L>(a, r, m, rad); }
     static void PorDos(const double* a, double* r, double* m) { PotenciaDos<16>(a, r, m); }
+    static void Inicia(const double* x, double* m) { mathvyr::Inicia<16>(x, m); }
+    static bool Termina(const double* r, double* m) { return mathvyr::Termina<16>(r, m); }
 };
 struct DeAvx2 {
     template <char Op>
@@ -259,6 +298,8 @@ struct DeAvx2 {
         UnariaVectorial<32, L>(a, r, m, rad);
     }
     [[gnu::target("avx2,fma")]] static void PorDos(const double* a, double* r, double* m) { PotenciaDos<32>(a, r, m); }
+    [[gnu::target("avx2,fma")]] static void Inicia(const double* x, double* m) { mathvyr::Inicia<32>(x, m); }
+    [[gnu::target("avx2,fma")]] static bool Termina(const double* r, double* m) { return mathvyr::Termina<32>(r, m); }
 };
 struct DeAvx512 {
     template <char Op>
@@ -272,6 +313,8 @@ struct DeAvx512 {
         UnariaVectorial<64, L>(a, r, m, rad);
     }
     [[gnu::target("avx512f,fma")]] static void PorDos(const double* a, double* r, double* m) { PotenciaDos<64>(a, r, m); }
+    [[gnu::target("avx512f,fma")]] static void Inicia(const double* x, double* m) { mathvyr::Inicia<64>(x, m); }
+    [[gnu::target("avx512f,fma")]] static bool Termina(const double* r, double* m) { return mathvyr::Termina<64>(r, m); }
 };
 
 using FuncionDeColumna = void (*)(const double*, const double*, double*, double*);
@@ -281,6 +324,8 @@ struct Operaciones {
     FuncionDeColumna op[4];          // + - * /
     FuncionDeUnaColumna unaria[18];  // the named functions, by letter from B
     void (*porDos)(const double*, double*, double*);  // the power by a literal 2
+    void (*inicia)(const double*, double*);           // Inicia
+    bool (*termina)(const double*, double*);          // Termina
 };
 
 template <typename W>
@@ -292,7 +337,7 @@ constexpr Operaciones TablaDe()
              W::template Unaria<'J'>, W::template Unaria<'K'>, W::template Unaria<'L'>, W::template Unaria<'M'>,
              W::template Unaria<'N'>, W::template Unaria<'O'>, W::template Unaria<'P'>, W::template Unaria<'Q'>,
              W::template Unaria<'R'>, W::template Unaria<'S'>},
-            W::PorDos};
+            W::PorDos, W::Inicia, W::Termina};
 }
 
 constexpr Operaciones Sse2 = TablaDe<DeSse2>();
@@ -355,20 +400,6 @@ int ProfundidadDe(const std::vector<TPosfija::Paso>& pasos)
     return maxima;
 }
 
-// mancha[i] becomes NaN where c[i] is not finite.
-inline void Marca(const double* c, double* mancha)
-{
-    for (int i = 0; i < Carril; ++i) mancha[i] += c[i] - c[i];
-}
-
-// Whether no lane is marked: a mark is a NaN, an unmarked lane +0 (all bits clear).
-inline bool SinManchas(const double* mancha)
-{
-    std::uint64_t bits = 0;
-    for (int i = 0; i < Carril; ++i) bits |= std::bit_cast<std::uint64_t>(mancha[i]);
-    return bits == 0;
-}
-
 } // namespace
 
 namespace columnas {
@@ -417,8 +448,7 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
             std::fill(copiaX.v + k, copiaX.v + Carril, 0.0);
             columnaX = copiaX.v;
         }
-        std::fill(mancha.v, mancha.v + Carril, 0.0);
-        Marca(columnaX, mancha.v);
+        ops.inicia(columnaX, mancha.v);
 
         int tope = -1;
         // The column of slot s, for the entry at depth d.
@@ -486,10 +516,8 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
                 pila[tope] = r;
             }
         }
-        Marca(pila[tope], mancha.v);
-
         // y may be x: each lane reads its x before its y is written.
-        if (SinManchas(mancha.v)) [[likely]] {
+        if (ops.termina(pila[tope], mancha.v)) [[likely]] {
             std::memmove(y + inicio, pila[tope], sizeof(double) * static_cast<std::size_t>(k));
             continue;
         }

@@ -72,8 +72,9 @@ template <typename V, typename E>
 }
 
 // sin (desfase 0) or cos (desfase 1) of alto[i] + bajo[i] for i < n (a multiple of the
-// width): r[i] is the value where hecho[i] is -1, and hecho[i] is 0 where the lane is
-// left to the one-argument function.
+// width): r[i] is the value where hecho[i] is -1. The other lanes are left to the
+// one-argument code: hecho[i] is 1 where only the rounding test failed (the one-argument
+// function makes the same test, so the lane needs the long double kernel), 0 otherwise.
 template <int Bytes>
 [[gnu::always_inline]] inline void Circular(const double* alto, const double* bajo, unsigned desfase, double* r,
                                             std::int64_t* hecho, int n)
@@ -121,9 +122,9 @@ template <int Bytes>
         const V h = SumaExacta(aAlto, p, t1);
         const V l = ((((t1 + pe) + aBajo) + bBajo * rh) + bAlto * senoMenosR) + aAlto * cosenoMenosUno;
         const V yh = SumaExactaRapida(h, l, yl);
-        vale &= Redondean<V, E>(yh, yl, 0x1p-63 * (Absoluto<V, E>(aAlto) + Absoluto<V, E>(p)) + 0x1p-104 * (m + 1));
+        const E redondea = Redondean<V, E>(yh, yl, 0x1p-63 * (Absoluto<V, E>(aAlto) + Absoluto<V, E>(p)) + 0x1p-104 * (m + 1));
         *reinterpret_cast<V*>(r + k) = ((cuadrante & 2) != 0) ? -yh : yh;
-        *reinterpret_cast<E*>(hecho + k) = vale;
+        *reinterpret_cast<E*>(hecho + k) = vale & (redondea | 1);
     }
 }
 
@@ -163,10 +164,10 @@ template <int Bytes>
         const V h = SumaExactaRapida(dAlto, p, t1);
         const V l = (((t1 + pe) + dBajo) + dBajo * rh) + dAlto * (rl + q);
         const V yh = SumaExactaRapida(h, l, yl);
-        vale &= Redondean<V, E>(yh, yl, 0x1p-64 * Absoluto<V, E>(yh));
+        const E redondea = Redondean<V, E>(yh, yl, 0x1p-64 * Absoluto<V, E>(yh));
         const E escala = ((potencia + 1023) & 2047) << 52;  // in range where the lane is valid
         *reinterpret_cast<V*>(r + k) = yh * reinterpret_cast<V>(escala);
-        *reinterpret_cast<E*>(hecho + k) = vale;
+        *reinterpret_cast<E*>(hecho + k) = vale & (redondea | 1);
     }
 }
 
@@ -209,10 +210,10 @@ template <int Bytes>
         const V s3 = SumaExacta(s2, -0.5 * sh, t3);
         const V l = ((((t1 + t2) + t3) + (e * Ln2Bajo + fBajo)) + ((ul - 0.5 * sl) - uh * ul)) + serie;
         const V yh = SumaExacta(s3, l, yl);
-        vale &= Redondean<V, E>(yh, yl,
-                                0x1p-66 * Absoluto<V, E>(uh) + 0x1p-90 * (Absoluto<V, E>(a) + Absoluto<V, E>(fAlto)) + 0x1p-108);
+        const E redondea = Redondean<V, E>(yh, yl,
+                                          0x1p-66 * Absoluto<V, E>(uh) + 0x1p-90 * (Absoluto<V, E>(a) + Absoluto<V, E>(fAlto)) + 0x1p-108);
         *reinterpret_cast<V*>(r + k) = yh;
-        *reinterpret_cast<E*>(hecho + k) = vale;
+        *reinterpret_cast<E*>(hecho + k) = vale & (redondea | 1);
     }
 }
 
