@@ -83,6 +83,22 @@ template <char L>
     }
 }
 
+// Whether every lane of a column was settled by vector code (hecho[i] -1 for all i), so
+// that no lane is left to the one-point code.
+template <int Bytes>
+[[gnu::always_inline]] inline bool TodosHechos(const std::int64_t* hecho)
+{
+    using E = typename aritmetica::rapidas::vectoriales::Vector<Bytes>::E;
+    E todos = *reinterpret_cast<const E*>(hecho);
+    for (int i = Bytes / 8; i < Carril; i += Bytes / 8) todos &= *reinterpret_cast<const E*>(hecho + i);
+    std::int64_t y = -1;
+    for (int i = 0; i < Bytes / 8; ++i) y &= todos[i];
+    return y == -1;
+}
+
+// A column of zeros: the tail of arguments given in radians.
+alignas(64) constexpr double Ceros[Carril] = {};
+
 // SIN, COS, EXP or LOG (letter L) of a column in vectors of Bytes bytes: the argument
 // as the one-point code makes it (for SIN and COS in degrees, x * D2R in long double
 // as a pair of doubles), the vector function, then the lanes it left. r may be a.
@@ -94,24 +110,23 @@ template <int Bytes, char L>
     alignas(64) std::int64_t hecho[Carril];
     std::copy(a, a + Carril, argumento);
     if constexpr (L == 'B' || L == 'C') {
-        alignas(64) double alto[Carril], bajo[Carril];
-        for (int i = 0; i < Carril; ++i) {
-            if (radianes) {
-                alto[i] = argumento[i];
-                bajo[i] = 0;
-            } else {
+        if (radianes) {
+            vectoriales::Circular<Bytes>(argumento, Ceros, L == 'C', r, hecho, Carril);
+        } else {
+            alignas(64) double alto[Carril], bajo[Carril];
+            for (int i = 0; i < Carril; ++i) {
                 const long double v = static_cast<long double>(argumento[i]) * D2R;
                 alto[i] = static_cast<double>(v);
                 bajo[i] = static_cast<double>(v - alto[i]);
             }
+            vectoriales::Circular<Bytes>(alto, bajo, L == 'C', r, hecho, Carril);
         }
-        vectoriales::Circular<Bytes>(alto, bajo, L == 'C', r, hecho, Carril);
     } else if constexpr (L == 'E') {
         vectoriales::Exponencial<Bytes>(argumento, r, hecho, Carril);
     } else {
         vectoriales::Logaritmo<Bytes>(argumento, r, hecho, Carril);
     }
-    PorCarriles<L>(argumento, r, mancha, radianes, hecho);
+    if (!TodosHechos<Bytes>(hecho)) PorCarriles<L>(argumento, r, mancha, radianes, hecho);
 }
 
 
@@ -226,7 +241,7 @@ template <int Bytes, char L>
         std::copy(a, a + Carril, argumento);
         if constexpr (L == 'O') Cuadrado<Bytes>(argumento, r, hecho);
         else Raiz<Bytes>(argumento, r, hecho);
-        PorCarriles<L>(argumento, r, mancha, radianes, hecho);
+        if (!TodosHechos<Bytes>(hecho)) PorCarriles<L>(argumento, r, mancha, radianes, hecho);
     } else {
         PorCarriles<L>(a, r, mancha, radianes);
     }
@@ -241,7 +256,7 @@ template <int Bytes>
     alignas(64) std::int64_t hecho[Carril];
     std::copy(a, a + Carril, base);
     Cuadrado<Bytes>(base, r, hecho);
-    PotenciaPar(base, 2, r, mancha, hecho);
+    if (!TodosHechos<Bytes>(hecho)) PotenciaPar(base, 2, r, mancha, hecho);
 }
 
 // The marks of a column of x: NaN where x is not finite, +0 elsewhere (x - x).
