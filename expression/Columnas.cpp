@@ -96,6 +96,21 @@ template <int Bytes>
     return y == -1;
 }
 
+// A copy of column a, by vectors of the width that reads it next. The compiler turns a
+// plain copy loop (or std::copy) into a copy by 16-byte pieces, and a vector read back
+// from several narrower stores cannot be forwarded from them: the read waits for the
+// stores to reach the cache. The empty statement keeps the loop a loop.
+template <int Bytes>
+[[gnu::always_inline]] inline void Copia(const double* a, double* destino)
+{
+    typedef double V __attribute__((vector_size(Bytes), may_alias));
+    typedef double Suelto __attribute__((vector_size(Bytes), may_alias, aligned(8)));  // a may be the x values
+    for (int i = 0; i < Carril; i += Bytes / 8) {
+        *reinterpret_cast<V*>(destino + i) = *reinterpret_cast<const Suelto*>(a + i);
+        __asm__("" ::: "memory");
+    }
+}
+
 // A column of zeros: the tail of arguments given in radians.
 alignas(64) constexpr double Ceros[Carril] = {};
 
@@ -108,7 +123,7 @@ template <int Bytes, char L>
     namespace vectoriales = aritmetica::rapidas::vectoriales;
     alignas(64) double argumento[Carril];
     alignas(64) std::int64_t hecho[Carril];
-    std::copy(a, a + Carril, argumento);
+    Copia<Bytes>(a, argumento);
     if constexpr (L == 'B' || L == 'C') {
         if (radianes) {
             vectoriales::Circular<Bytes>(argumento, Ceros, L == 'C', r, hecho, Carril);
@@ -238,7 +253,7 @@ template <int Bytes, char L>
     } else if constexpr (L == 'O' || L == 'P') {
         alignas(64) double argumento[Carril];
         alignas(64) std::int64_t hecho[Carril];
-        std::copy(a, a + Carril, argumento);
+        Copia<Bytes>(a, argumento);
         if constexpr (L == 'O') Cuadrado<Bytes>(argumento, r, hecho);
         else Raiz<Bytes>(argumento, r, hecho);
         if (!TodosHechos<Bytes>(hecho)) PorCarriles<L>(argumento, r, mancha, radianes, hecho);
@@ -254,7 +269,7 @@ template <int Bytes>
 {
     alignas(64) double base[Carril];
     alignas(64) std::int64_t hecho[Carril];
-    std::copy(a, a + Carril, base);
+    Copia<Bytes>(a, base);
     Cuadrado<Bytes>(base, r, hecho);
     if (!TodosHechos<Bytes>(hecho)) PotenciaPar(base, 2, r, mancha, hecho);
 }
