@@ -15,9 +15,10 @@ enum class Vectores { Sse2, Avx2, Avx512 };
 // The widest vectors the processor has (SSE2 where it lacks fused multiply-add).
 Vectores Disponibles();
 // The vectors used unless Usa chooses others: AVX2 where the processor has it, even
-// when it has AVX-512 too (measured slower here on every expression: on processors that
-// run 512-bit vectors as two halves it gains nothing, and on others 512-bit code lowers
-// the clock of the core), else SSE2.
+// when it has AVX-512 too, else SSE2. The 512-bit code was measured slower on the named
+// functions: GCC 12 makes each comparison of two 512-bit vectors of doubles lane by lane
+// (the functions' range and rounding tests are such comparisons), and on processors
+// that run 512-bit vectors as two halves it gains nothing on the rest.
 Vectores Preferidos();
 // The vectors in use.
 Vectores EnUso();
