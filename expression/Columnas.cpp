@@ -342,9 +342,15 @@ struct DeAvx512 {
     {
         UnariaVectorial<64, L>(a, r, m, rad);
     }
-    [[gnu::target("avx512f,fma")]] static void PorDos(const double* a, double* r, double* m) { PotenciaDos<64>(a, r, m); }
+    [[gnu::target("avx512f,fma")]] static void PorDos(const double* a, double* r, double* m)
+    {
+        PotenciaDos<64>(a, r, m);
+    }
     [[gnu::target("avx512f,fma")]] static void Inicia(const double* x, double* m) { mathvyr::Inicia<64>(x, m); }
-    [[gnu::target("avx512f,fma")]] static bool Termina(const double* r, double* m) { return mathvyr::Termina<64>(r, m); }
+    [[gnu::target("avx512f,fma")]] static bool Termina(const double* r, double* m)
+    {
+        return mathvyr::Termina<64>(r, m);
+    }
 };
 
 using FuncionDeColumna = void (*)(const double*, const double*, double*, double*);

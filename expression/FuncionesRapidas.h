@@ -121,7 +121,8 @@ template <bool ConFma, typename D = double>
         if constexpr (sizeof(D) == sizeof(double)) {
             e = __builtin_fma(x, y, -p);
         } else {
-            for (int i = 0; i < static_cast<int>(sizeof(D) / sizeof(double)); ++i) e[i] = __builtin_fma(x[i], y[i], -p[i]);
+            for (int i = 0; i < static_cast<int>(sizeof(D) / sizeof(double)); ++i)
+                e[i] = __builtin_fma(x[i], y[i], -p[i]);
         }
     } else {
         constexpr double Partidor = 134217729.0;  // 2^27 + 1

@@ -3,11 +3,10 @@
 // arguments at once, in vectors of Bytes bytes (16: SSE2, 32: AVX2, 64: AVX-512), with
 // its exact sums and products. Each lane makes the operations of the one-argument
 // function in the same order (the exact products fused or by Dekker's splitting, which
-// give the same pair), so a lane it settles
-// holds the double that function returns, and it settles only what that function
-// settles. It leaves to the one-argument code the lanes that take the other branches:
-// |a| below 2^-32, |a| of 2^20 or more, and a quotient j of 2^20 or more (|a| beyond
-// about 25,700), with NaN and the infinities.
+// give the same pair), so a lane it settles holds the double that function returns,
+// and it settles only what that function settles. It leaves to the one-argument code
+// the lanes that take the other branches: |a| below 2^-32, |a| of 2^20 or more, and a
+// quotient j of 2^20 or more (|a| beyond about 25,700), with NaN and the infinities.
 
 #include <cstdint>
 
@@ -122,7 +121,8 @@ template <int Bytes>
         const V h = SumaExacta(aAlto, p, t1);
         const V l = ((((t1 + pe) + aBajo) + bBajo * rh) + bAlto * senoMenosR) + aAlto * cosenoMenosUno;
         const V yh = SumaExactaRapida(h, l, yl);
-        const E redondea = Redondean<V, E>(yh, yl, 0x1p-63 * (Absoluto<V, E>(aAlto) + Absoluto<V, E>(p)) + 0x1p-104 * (m + 1));
+        const E redondea =
+            Redondean<V, E>(yh, yl, 0x1p-63 * (Absoluto<V, E>(aAlto) + Absoluto<V, E>(p)) + 0x1p-104 * (m + 1));
         *reinterpret_cast<V*>(r + k) = ((cuadrante & 2) != 0) ? -yh : yh;
         *reinterpret_cast<E*>(hecho + k) = vale & (redondea | 1);
     }
@@ -210,8 +210,8 @@ template <int Bytes>
         const V s3 = SumaExacta(s2, -0.5 * sh, t3);
         const V l = ((((t1 + t2) + t3) + (e * Ln2Bajo + fBajo)) + ((ul - 0.5 * sl) - uh * ul)) + serie;
         const V yh = SumaExacta(s3, l, yl);
-        const E redondea = Redondean<V, E>(yh, yl,
-                                          0x1p-66 * Absoluto<V, E>(uh) + 0x1p-90 * (Absoluto<V, E>(a) + Absoluto<V, E>(fAlto)) + 0x1p-108);
+        const V cota = 0x1p-66 * Absoluto<V, E>(uh) + 0x1p-90 * (Absoluto<V, E>(a) + Absoluto<V, E>(fAlto)) + 0x1p-108;
+        const E redondea = Redondean<V, E>(yh, yl, cota);
         *reinterpret_cast<V*>(r + k) = yh;
         *reinterpret_cast<E*>(hecho + k) = vale & (redondea | 1);
     }
