@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,6 +42,7 @@ TEST(Hilos, DosEvaluadoresEnDosHilosNoSeEstorban)
     constexpr int Vueltas = 2000;
     std::atomic<bool> listos{false};
     std::atomic<int> terminados{0};
+    std::atomic<std::size_t> enteras{0};  // whole expressions the GUI thread read
     std::vector<std::string> fallos(2);
     // Each thread creates its evaluator (the constructor empties CustomActual), writes
     // its own expressions (each accepted one is copied into CustomActual) and checks
@@ -57,6 +59,13 @@ TEST(Hilos, DosEvaluadoresEnDosHilosNoSeEstorban)
                 e.NuevaX(i);
                 if (e._Error() || e._Result() != static_cast<long double>(i) * (k + 1) + i)
                     fallos[static_cast<std::size_t>(k)] = expresion;
+                // Halfway, wait (a few seconds at most) until the GUI thread has read a
+                // whole expression, so that its reads overlap the writes however busy
+                // the machine is.
+                if (i == Vueltas / 2) {
+                    const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                    while (enteras.load() == 0 && std::chrono::steady_clock::now() < hasta) std::this_thread::yield();
+                }
                 if (i % 100 == 0) TEvalVYR otro;  // another constructor empties CustomActual
             }
             if (suma == 0) fallos[static_cast<std::size_t>(k)] = "no result event";
@@ -68,7 +77,6 @@ TEST(Hilos, DosEvaluadoresEnDosHilosNoSeEstorban)
     // both threads are done. Whatever it holds is empty or one whole expression one of
     // the threads accepted.
     listos.store(true);
-    std::size_t enteras = 0;
     std::string rota;
     while (terminados.load() < 2) {
         const std::string s = EvalVYR::LeeCustomActual().str();
@@ -79,7 +87,7 @@ TEST(Hilos, DosEvaluadoresEnDosHilosNoSeEstorban)
     a.join();
     b.join();
     EXPECT_EQ(rota, "");
-    EXPECT_GT(enteras, 0u);  // the reads ran while the threads wrote
+    EXPECT_GT(enteras.load(), 0u);  // the reads ran while the threads wrote
     EXPECT_EQ(fallos[0], "");
     EXPECT_EQ(fallos[1], "");
 }
