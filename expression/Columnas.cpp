@@ -32,6 +32,17 @@ namespace {
 
 constexpr int Carril = columnas::Carril;
 
+namespace vectoriales = aritmetica::rapidas::vectoriales;
+
+// The vectors of a width: of doubles; of doubles read where they are aligned only as
+// doubles (the caller's x values); of 64-bit lanes (the masks of comparisons).
+template <int Bytes>
+using VectorDe = typename vectoriales::Vector<Bytes>::D;
+template <int Bytes>
+using SueltoDe = typename vectoriales::Vector<Bytes>::Suelto;
+template <int Bytes>
+using EnterosDe = typename vectoriales::Vector<Bytes>::E;
+
 // A column's storage, aligned for the widest vectors.
 struct alignas(64) Columna {
     double v[Carril];
@@ -43,8 +54,8 @@ struct alignas(64) Columna {
 template <int Bytes, char Op>
 [[gnu::always_inline]] inline void Opera(const double* a, const double* b, double* r, double* mancha)
 {
-    typedef double V __attribute__((vector_size(Bytes), may_alias));
-    typedef double Suelto __attribute__((vector_size(Bytes), may_alias, aligned(8)));
+    using V = VectorDe<Bytes>;
+    using Suelto = SueltoDe<Bytes>;
     constexpr int Ancho = Bytes / 8;
     for (int i = 0; i < Carril; i += Ancho) {
         const V x = *reinterpret_cast<const Suelto*>(a + i);
@@ -88,7 +99,7 @@ template <char L>
 template <int Bytes>
 [[gnu::always_inline]] inline bool TodosHechos(const std::int64_t* hecho)
 {
-    using E = typename aritmetica::rapidas::vectoriales::Vector<Bytes>::E;
+    using E = EnterosDe<Bytes>;
     E todos = *reinterpret_cast<const E*>(hecho);
     for (int i = Bytes / 8; i < Carril; i += Bytes / 8) todos &= *reinterpret_cast<const E*>(hecho + i);
     std::int64_t y = -1;
@@ -103,8 +114,8 @@ template <int Bytes>
 template <int Bytes>
 [[gnu::always_inline]] inline void Copia(const double* a, double* destino)
 {
-    typedef double V __attribute__((vector_size(Bytes), may_alias));
-    typedef double Suelto __attribute__((vector_size(Bytes), may_alias, aligned(8)));  // a may be the x values
+    using V = VectorDe<Bytes>;
+    using Suelto = SueltoDe<Bytes>;  // a may be the x values
     for (int i = 0; i < Carril; i += Bytes / 8) {
         *reinterpret_cast<V*>(destino + i) = *reinterpret_cast<const Suelto*>(a + i);
         __asm__("" ::: "memory");
@@ -120,7 +131,6 @@ alignas(64) constexpr double Ceros[Carril] = {};
 template <int Bytes, char L>
 [[gnu::always_inline]] inline void Rapida(const double* a, double* r, double* mancha, bool radianes)
 {
-    namespace vectoriales = aritmetica::rapidas::vectoriales;
     alignas(64) double argumento[Carril];
     alignas(64) std::int64_t hecho[Carril];
     Copia<Bytes>(a, argumento);
@@ -170,7 +180,6 @@ void PotenciaPar(const double* a, int n, double* r, double* mancha, const std::i
 template <typename V, typename E>
 [[gnu::always_inline]] inline E LejosDelPuntoMedio(V y, V e)
 {
-    namespace vectoriales = aritmetica::rapidas::vectoriales;
     const E bits = reinterpret_cast<E>(y);
     const V potencia = reinterpret_cast<V>(bits & 0x7FF0000000000000);  // 2^exponent of y
     const V distancia = vectoriales::Absoluto<V, E>(vectoriales::Absoluto<V, E>(e) - potencia * 0x1p-53);
@@ -185,9 +194,8 @@ template <typename V, typename E>
 template <int Bytes>
 [[gnu::always_inline]] inline void Cuadrado(const double* a, double* r, std::int64_t* hecho)
 {
-    namespace vectoriales = aritmetica::rapidas::vectoriales;
-    using V = typename vectoriales::Vector<Bytes>::D;
-    using E = typename vectoriales::Vector<Bytes>::E;
+    using V = VectorDe<Bytes>;
+    using E = EnterosDe<Bytes>;
     for (int k = 0; k < Carril; k += vectoriales::Vector<Bytes>::Ancho) {
         const V x = *reinterpret_cast<const V*>(a + k);
         const V m = vectoriales::Absoluto<V, E>(x);
@@ -208,9 +216,8 @@ template <int Bytes>
 template <int Bytes>
 [[gnu::always_inline]] inline void Raiz(const double* a, double* r, std::int64_t* hecho)
 {
-    namespace vectoriales = aritmetica::rapidas::vectoriales;
-    using V = typename vectoriales::Vector<Bytes>::D;
-    using E = typename vectoriales::Vector<Bytes>::E;
+    using V = VectorDe<Bytes>;
+    using E = EnterosDe<Bytes>;
     for (int k = 0; k < Carril; k += vectoriales::Vector<Bytes>::Ancho) {
         const V x = *reinterpret_cast<const V*>(a + k);
         const E vale = (x >= 0x1p-900) & (x <= 0x1p900);
@@ -228,10 +235,9 @@ template <int Bytes>
 template <int Bytes, char L>
 [[gnu::always_inline]] inline void Signo(const double* a, double* r, double* mancha)
 {
-    namespace vectoriales = aritmetica::rapidas::vectoriales;
-    using V = typename vectoriales::Vector<Bytes>::D;
-    using E = typename vectoriales::Vector<Bytes>::E;
-    typedef double Suelto __attribute__((vector_size(Bytes), may_alias, aligned(8)));  // a may be the x values
+    using V = VectorDe<Bytes>;
+    using E = EnterosDe<Bytes>;
+    using Suelto = SueltoDe<Bytes>;  // a may be the x values
     for (int k = 0; k < Carril; k += vectoriales::Vector<Bytes>::Ancho) {
         const V x = *reinterpret_cast<const Suelto*>(a + k);
         V* m = reinterpret_cast<V*>(mancha + k);
@@ -278,8 +284,8 @@ template <int Bytes>
 template <int Bytes>
 [[gnu::always_inline]] inline void Inicia(const double* x, double* mancha)
 {
-    typedef double V __attribute__((vector_size(Bytes), may_alias));
-    typedef double Suelto __attribute__((vector_size(Bytes), may_alias, aligned(8)));  // the caller's x values
+    using V = VectorDe<Bytes>;
+    using Suelto = SueltoDe<Bytes>;  // the caller's x values
     for (int i = 0; i < Carril; i += Bytes / 8) {
         const V v = *reinterpret_cast<const Suelto*>(x + i);
         *reinterpret_cast<V*>(mancha + i) = v - v;
@@ -291,9 +297,9 @@ template <int Bytes>
 template <int Bytes>
 [[gnu::always_inline]] inline bool Termina(const double* r, double* mancha)
 {
-    typedef double V __attribute__((vector_size(Bytes), may_alias));
-    typedef double Suelto __attribute__((vector_size(Bytes), may_alias, aligned(8)));  // r may be the x values
-    using E = typename aritmetica::rapidas::vectoriales::Vector<Bytes>::E;
+    using V = VectorDe<Bytes>;
+    using Suelto = SueltoDe<Bytes>;  // r may be the x values
+    using E = EnterosDe<Bytes>;
     E bits = {};
     for (int i = 0; i < Carril; i += Bytes / 8) {
         const V v = *reinterpret_cast<const Suelto*>(r + i);
@@ -487,7 +493,7 @@ std::size_t MotorExpresion<double>::EvaluaColumnas(const TPosfija& p, const doub
         ops.inicia(columnaX, mancha.v);
 
         int tope = -1;
-        // The column of slot s, for the entry at depth d.
+        // The column of slot s: x's, or the constant's, which no operation writes.
         auto operando = [&](int s) -> const double* {
             if (esX[s]) return columnaX;
             if (!llena[s]) {

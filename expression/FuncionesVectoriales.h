@@ -19,6 +19,8 @@ namespace mathvyr::aritmetica::rapidas::vectoriales {
 template <int Bytes>
 struct Vector {
     typedef double D __attribute__((vector_size(Bytes), may_alias));
+    // The same read from or written to memory aligned only as doubles.
+    typedef double Suelto __attribute__((vector_size(Bytes), may_alias, aligned(8)));
     typedef std::int64_t E __attribute__((vector_size(Bytes), may_alias));
     static constexpr int Ancho = Bytes / 8;
     // Whether the exact products are fused: the code for vectors wider than SSE2's is
